@@ -1,0 +1,42 @@
+#include "files/data_file.h"
+
+#include "frame/text.h"
+
+namespace checkbook {
+
+Status KeyedFile::Access(FileOperation operation, int key_number) {
+  FileRequest& request = gateway_.Run().request;
+  request.FileOp = operation;
+  request.FileKeyNumber = key_number;
+  if (!IsInUse()) return request.FileStatus = StatusOk;
+
+  request.FileName = FileName();
+  request.FileStateWord = state_word_;
+  request.FileHandle = handle_;
+  const Status status = gateway_.CallRecordManager(Buffer());
+  state_word_ = request.FileStateWord;
+  handle_ = request.FileHandle;
+
+  if (operation == OpGetEqual && status != StatusOk && access_.notice_width > 0) {
+    CurrentRecord().Part(access_.notice_position, access_.notice_width) = "*** Not in file ***";
+  }
+  return status;
+}
+
+std::string KeyedFile::FileName() const {
+  if (!access_.name.ends_with('?')) return std::string{access_.name};
+  return Join(access_.name.substr(0, access_.name.size() - 1),
+              gateway_.Run().block.SystemSettings.CompanyCode());
+}
+
+bool KeyedFile::IsInUse() const {
+  const HandOverBlock& block = gateway_.Run().block;
+  switch (access_.guard) {
+    case Guard::Checkbook: return WholeNumber(block.SystemSettings.CheckbookInstalled()) != 0;
+    case Guard::GeneralLedger: return block.GLInstalled;
+    case Guard::None: break;
+  }
+  return true;
+}
+
+}  // namespace checkbook

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "files/data_files.h"
+#include "frame/program.h"
+
+// The bank account that the programs work on. The system record names it by its position in
+// CBCTRL, which must be open for these routines.
+
+namespace checkbook {
+
+// Reads the selected account into the control buffer. False when there is none.
+bool LocateSelectedBankAccount(DataFiles& files);
+
+// When no account is selected, closes the program's files and starts BANKPIK, which starts the
+// program again after a pick.
+void RequireSelectedBankAccount(Program& program, DataFiles& files);
+
+// Selects the account that was read or written last.
+void SelectCurrentAccount(DataFiles& files);
+
+}  // namespace checkbook

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "frame/system_record.h"
+#include "runtime/dos.h"
+#include "runtime/record_manager.h"
+#include "runtime/screen.h"
+
+namespace checkbook {
+
+// All that travels from one program to the next. The menu fills it; a program changes only the
+// members that are its business, and the next one finds the rest as it was.
+struct HandOverBlock {
+  std::string RunParameter;  // the step to run, by its numeric value; never empty
+  std::string ScreenTitle;
+  std::string ProgramName;  // of the running program and its help file
+  std::string NextProgram;
+  std::string ReportParameters;  // see reports/report_parameters.h
+  std::string DataPath;          // the company's folder, ending in "/"
+  bool GLInstalled = false;
+  std::array<int, 4> EditorSettings{};
+  std::string ReportScratch1;
+  std::string ReportScratch2;
+  std::array<int, 9> ReturnPath{};  // the way back through the suite's menus
+  SystemRecord SystemSettings;
+  std::string ReturnProgram;  // the menu
+  std::string PrinterEject;
+  std::string PrinterSetup132;
+  std::string PrinterSetup80;
+  std::string ReportState;  // "INIT" or "3" inside a reconciliation, else empty
+  Colours Emphasis;         // set by every start-up from SystemSettings
+  Colours Normal;
+  Colours Data;
+  FileNumbers FileNumberTable{};
+  CreateBlock IndexCreateBlock{};
+
+  // The station's own, set when it opens the company.
+  int StationNumber = 0;
+  std::string WorkPath;      // for work files and the report file, ending in "/"
+  std::string PrintCommand;  // receives each finished print job; empty for none
+
+  bool operator==(const HandOverBlock&) const = default;
+};
+
+// Clears the last entry of ReturnPath that is in use.
+void DropLastReturnEntry(HandOverBlock& block);
+
+}  // namespace checkbook

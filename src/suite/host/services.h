@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+
+#include "frame/hand_over_block.h"
+#include "runtime/runtime.h"
+#include "suite/records/record_store.h"
+#include "suite/system/flock_network.h"
+#include "suite/system/linux_dos.h"
+#include "suite/windows/standard_windows.h"
+
+namespace checkbook {
+
+// What differs between a real terminal and a test.
+struct Devices {
+  Screen& screen;
+  Keyboard& keyboard;
+  Clock& clock;
+  Launcher& launcher;
+};
+
+// The run-time services of one program run. Their files and locks end with this object.
+class Services {
+ public:
+  Services(const Devices& devices, const HandOverBlock& block);
+
+  Runtime& ForProgram() { return runtime_; }
+
+ private:
+  // Tells the record store about every wait.
+  class WatchedKeyboard final : public Keyboard {
+   public:
+    WatchedKeyboard(Keyboard& keyboard, RecordStore& records)
+        : keyboard_{keyboard}, records_{records} {}
+
+    std::optional<Key> PollKey() override { return keyboard_.PollKey(); }
+    Key AwaitKey() override;
+    std::optional<Key> AwaitKeyFor(std::chrono::milliseconds patience) override;
+
+   private:
+    Keyboard& keyboard_;
+    RecordStore& records_;
+  };
+
+  std::unique_ptr<RecordStore> records_;
+  WatchedKeyboard keyboard_;
+  StandardWindows windows_;
+  FlockNetwork network_;
+  LinuxDos dos_;
+  Runtime runtime_;
+};
+
+}  // namespace checkbook

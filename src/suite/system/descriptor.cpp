@@ -1,0 +1,59 @@
+#include "suite/system/descriptor.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "suite/system/retry.h"
+
+namespace checkbook {
+
+ErrorNumber ErrorNumberOf(int system_error) {
+  switch (system_error) {
+    case ENOENT: return ErrorFileNotFound;
+    case ENOTDIR: return ErrorPathNotFound;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return ErrorDiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR: return ErrorAccessDenied;
+    default: return ErrorDeviceIo;
+  }
+}
+
+Descriptor::~Descriptor() {
+  if (IsOpen()) close(number_);
+}
+
+Descriptor Descriptor::TryOpen(const std::string& path, int flags) {
+  return Descriptor{open(path.c_str(), flags | O_CLOEXEC, 0666)};
+}
+
+Descriptor Descriptor::Open(const std::string& path, int flags) {
+  Descriptor file = TryOpen(path, flags);
+  if (!file.IsOpen()) throw RunTimeError{ErrorNumberOf(errno)};
+  return file;
+}
+
+void Descriptor::WriteAll(std::string_view bytes) const {
+  while (!bytes.empty()) {
+    const ssize_t written = write(number_, bytes.data(), bytes.size());
+    if (written < 0 && errno != EINTR) throw RunTimeError{ErrorNumberOf(errno)};
+    if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+void Descriptor::Sync() const {
+  if (fsync(number_) != 0) throw RunTimeError{ErrorNumberOf(errno)};
+}
+
+bool Descriptor::Lock(LockKind kind, std::chrono::milliseconds patience) const {
+  const int operation = (kind == LockKind::Shared ? LOCK_SH : LOCK_EX) | LOCK_NB;
+  return RetryFor(patience, [&] { return flock(number_, operation) == 0; });
+}
+
+}  // namespace checkbook

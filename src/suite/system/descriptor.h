@@ -1,0 +1,50 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "runtime/error.h"
+
+namespace checkbook {
+
+// The run-time error that an `errno` stands for.
+ErrorNumber ErrorNumberOf(int system_error);
+
+enum class LockKind : std::uint8_t { Shared, Exclusive };
+
+// An open file of the operating system. It is closed, and so unlocked, with this object or with
+// the process, and no program started later inherits it.
+class Descriptor {
+ public:
+  Descriptor() = default;
+  explicit Descriptor(int number) : number_{number} {}
+  Descriptor(Descriptor&& other) noexcept : number_{std::exchange(other.number_, -1)} {}
+  Descriptor& operator=(Descriptor other) noexcept {
+    std::swap(number_, other.number_);
+    return *this;
+  }
+  ~Descriptor();
+
+  // `flags` are those of open(2). On failure the result is not open, and `errno` says why.
+  static Descriptor TryOpen(const std::string& path, int flags);
+
+  // This and the other routines that return nothing raise a RunTimeError on failure.
+  static Descriptor Open(const std::string& path, int flags);
+
+  bool IsOpen() const { return number_ >= 0; }
+  int Number() const { return number_; }
+
+  void WriteAll(std::string_view bytes) const;
+  void Sync() const;
+
+  // False when another open file still holds a lock against it after `patience`.
+  bool Lock(LockKind kind, std::chrono::milliseconds patience = {}) const;
+
+ private:
+  int number_ = -1;
+};
+
+}  // namespace checkbook
