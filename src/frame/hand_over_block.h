@@ -11,7 +11,8 @@
 namespace checkbook {
 
 // All that travels from one program to the next. The menu fills it; a program changes only the
-// members that are its business, and the next one finds the rest as it was.
+// members that are its business, and the next one finds the rest as it was. A new member must
+// also be listed in suite/host/parcel.cpp.
 struct HandOverBlock {
   std::string RunParameter;  // the step to run, by its numeric value; never empty
   std::string ScreenTitle;

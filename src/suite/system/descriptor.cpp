@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 
 #include "suite/system/retry.h"
@@ -37,6 +38,17 @@ Descriptor Descriptor::Open(const std::string& path, int flags) {
   Descriptor file = TryOpen(path, flags);
   if (!file.IsOpen()) throw RunTimeError{ErrorNumberOf(errno)};
   return file;
+}
+
+std::string Descriptor::ReadAll() const {
+  std::string bytes;
+  std::array<char, 1 << 14> piece{};
+  for (;;) {
+    const ssize_t count = pread(number_, piece.data(), piece.size(), std::ssize(bytes));
+    if (count == 0) return bytes;
+    if (count < 0 && errno != EINTR) throw RunTimeError{ErrorNumberOf(errno)};
+    if (count > 0) bytes.append(piece.data(), static_cast<std::size_t>(count));
+  }
 }
 
 void Descriptor::WriteAll(std::string_view bytes) const {

@@ -37,6 +37,7 @@ class Descriptor {
   bool IsOpen() const { return number_ >= 0; }
   int Number() const { return number_; }
 
+  std::string ReadAll() const;  // from the start of the file
   void WriteAll(std::string_view bytes) const;
   void Sync() const;
 

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+#include "suite/host/parcel.h"
+
+namespace checkbook {
+
+// Runs one of our programs, and all that it hands over to, in a child process, and stays behind to
+// restore the terminal however they end. What they wrote to standard error is shown after that,
+// where it stays in view. A signal to end this process ends the program too.
+//
+// Returns the exit status: 128 and the signal's number after a signal. Raises CommandError.
+int Supervise(std::string_view program, const Parcel& parcel);
+
+}  // namespace checkbook

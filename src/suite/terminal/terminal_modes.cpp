@@ -1,0 +1,54 @@
+#include "suite/terminal/terminal_modes.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+
+#include "frame/text.h"
+#include "suite/system/command_error.h"
+
+// Last, since it makes a macro of every capability's name.
+#include <term.h>
+
+namespace checkbook {
+namespace {
+
+void Send(std::initializer_list<const char*> capabilities) {
+  for (const char* capability : capabilities) {
+    if (capability != nullptr) putp(capability);
+  }
+  std::fflush(stdout);
+}
+
+void LoadTerminalType() {
+  int outcome = 0;
+  if (setupterm(nullptr, STDOUT_FILENO, &outcome) == 0 && cursor_address != nullptr) return;
+  const char* type = std::getenv("TERM");
+  throw CommandError{Join("the terminal type \"", type != nullptr ? type : "",
+                          "\" cannot show a full screen; set TERM, to xterm for example")};
+}
+
+}  // namespace
+
+TerminalModes::TerminalModes() {
+  if (isatty(STDOUT_FILENO) == 0 || tcgetattr(STDIN_FILENO, &saved_) != 0) {
+    throw CommandError{"standard input and output must be a terminal"};
+  }
+  LoadTerminalType();
+
+  termios raw = saved_;
+  cfmakeraw(&raw);
+  raw.c_lflag |= ISIG;
+  raw.c_cc[VSUSP] = raw.c_cc[VQUIT] = _POSIX_VDISABLE;
+  tcsetattr(STDIN_FILENO, TCSADRAIN, &raw);
+  Send({enter_ca_mode, keypad_xmit});
+}
+
+TerminalModes::~TerminalModes() {
+  Send({exit_attribute_mode, orig_pair, clear_screen, cursor_normal, keypad_local, exit_ca_mode});
+  tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved_);  // keys meant for a program are no shell commands
+}
+
+}  // namespace checkbook
