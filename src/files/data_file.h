@@ -34,6 +34,10 @@ class KeyedFile : public Interface {
   std::string_view DictionaryName() const { return access_.name; }
   bool IsOpen() const { return handle_ > 0; }
 
+  // The record manager's two words for the open file.
+  int StateWord() const { return state_word_; }
+  int Handle() const { return handle_; }
+
   // False when the guard holds. Every read then "succeeds", so a walk would never end.
   bool IsInUse() const;
 

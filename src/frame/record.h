@@ -31,6 +31,7 @@ class Field {
   std::string_view View() const { return {bytes_.data(), bytes_.size()}; }
   operator std::string_view() const { return View(); }  // NOLINT(google-explicit-constructor)
   std::string Text() const { return std::string{View()}; }
+  std::span<char> Bytes() const { return bytes_; }
   int Width() const { return static_cast<int>(bytes_.size()); }
 
   // `width` characters from `position`, which counts from 1 within this field.
