@@ -37,8 +37,15 @@ std::string FillNumber(std::string_view field, std::string_view number) {
   return PadLeft(Join(negative ? "-" : "", digits), Length(field));
 }
 
+std::string FillText(std::string_view field, const PictureValue& value) {
+  const Money* amount = std::get_if<Money>(&value);
+  if (amount == nullptr) return Fit(std::get<std::string_view>(value), Length(field));
+  const std::string column = amount->RightJustified();
+  return column + Blanks(Length(field) - Length(column));
+}
+
 std::string FillField(std::string_view field, const PictureValue& value) {
-  if (field.front() == '\\') return Fit(std::get<std::string_view>(value), Length(field));
+  if (field.front() == '\\') return FillText(field, value);
   if (const Money* amount = std::get_if<Money>(&value)) return FillNumber(field, amount->Text());
   return FillNumber(field, FormatNumber(std::get<int>(value)));
 }

@@ -13,7 +13,8 @@ using PictureValue = std::variant<std::string_view, Money, int>;
 
 // Fills the fields of an output picture from left to right, and copies every other character:
 //
-//   \   \      a text, cut or filled to the width from backslash to backslash
+//   \   \      a text, cut or filled to the width from backslash to backslash; an amount
+//              stands there as a record would hold it, right-justified in 12 characters
 //   ####       a whole number, right-aligned
 //   #,###.##   an amount, right-aligned; a comma among the digits groups them by three
 //   ###.##-    the same with the minus, or a blank, behind it

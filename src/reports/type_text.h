@@ -20,4 +20,9 @@ constexpr std::string_view TypeText(std::string_view entry_type) {
   }
 }
 
+// The same in the reports that precede a posting, which know no cancellations.
+constexpr std::string_view UnpostedTypeText(std::string_view entry_type) {
+  return entry_type == "C" ? "Unknown" : TypeText(entry_type);
+}
+
 }  // namespace checkbook

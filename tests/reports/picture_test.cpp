@@ -13,6 +13,8 @@ TEST(FillPicture, FillsFieldsFromLeftToRight) {
             "  1.50-|  0.00 | -0.05");
   EXPECT_EQ(FillPicture(" ###,### |###,###", {1234, 123}), "   1,234 |    123");
   EXPECT_EQ(FillPicture("#.##- x", {amount("-1234.56")}), "1234.56- x");
+  EXPECT_EQ(FillPicture(R"(\           \|\          \|)", {amount("-5"), amount("12345678901")}),
+            "       -5.00 |12345678901.00|");
 }
 
 }  // namespace

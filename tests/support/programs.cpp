@@ -3,6 +3,15 @@
 #include <map>
 
 #include "programs/clearing/clearing.h"
+#include "programs/cshall/cash_detail_report.h"
+#include "programs/cshtot/cash_summary_report.h"
+#include "programs/dwprint/misc_items_report.h"
+#include "programs/gltrail/journal_report.h"
+#include "programs/printrun/report_run_control.h"
+#include "programs/proofrpt/reconciliation_report.h"
+#include "programs/registr/check_register.h"
+#include "programs/settlist/cleared_items_report.h"
+#include "programs/xferrpt/transfers_report.h"
 
 namespace checkbook {
 
@@ -10,6 +19,15 @@ ProgramEntry FindProgram(std::string_view name) {
   static const std::map<std::string_view, ProgramEntry> programs = {
       // One line for each executable.
       {"CLEARING", RunProgram<Clearing>},
+      {"CSHALL", RunProgram<CashDetailReport>},
+      {"CSHTOT", RunProgram<CashSummaryReport>},
+      {"DWPRINT", RunProgram<MiscItemsReport>},
+      {"GLTRAIL", RunProgram<JournalReport>},
+      {"PRINTRUN", RunProgram<ReportRunControl>},
+      {"PROOFRPT", RunProgram<ReconciliationReport>},
+      {"REGISTR", RunProgram<CheckRegister>},
+      {"SETTLIST", RunProgram<ClearedItemsReport>},
+      {"XFERRPT", RunProgram<TransfersReport>},
   };
   const auto found = programs.find(name);
   return found != programs.end() ? found->second : nullptr;

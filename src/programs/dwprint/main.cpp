@@ -1,0 +1,4 @@
+#include "programs/dwprint/misc_items_report.h"
+#include "suite/host/terminal_host.h"
+
+int main() { return checkbook::RunOnTerminal(checkbook::RunProgram<checkbook::MiscItemsReport>); }

@@ -1,0 +1,112 @@
+#include "programs/dwprint/misc_items_report.h"
+
+#include "frame/dates.h"
+#include "reports/type_text.h"
+
+namespace checkbook {
+namespace {
+
+constexpr ReportDefinition Definition{
+    .program_name = "DWPRINT",
+    .title = "MISCELLANEOUS DEPOSITS AND WITHDRAWALS",
+    .screen_title = "MISCELLANEOUS DEPOSITS & WITHDRAWALS",
+    .printing_message = "Printing Miscellaneous Deposits & Withdrawals...",
+    .layout = MiscItemsLayout,
+    .precedes_posting = true,
+};
+
+// An item with two distribution lines, the least that it has, is never split over two pages.
+constexpr int LinesPerItem = 6;
+
+// clang-format off
+constexpr std::string_view SubHeading =
+    R"(                    Posting as of transaction date \      \)";
+constexpr std::string_view ColumnHeadings[] = {
+      "           Type     Trans. No.",
+      "Date       GL Acct. Desc.                            Debit         Credit",
+      "________   ________ _________________________  ____________  ____________"};
+constexpr std::string_view ItemLine =
+    R"(\      \   \      \ \     \)";
+constexpr std::string_view DistributionLine =
+    R"(           \     \  \                       \  #########.##- #########.##-)";
+constexpr std::string_view Underline =
+      "                                               ------------  ------------";
+constexpr std::string_view TotalLine =
+      "           Total                               #########.##- #########.##-";
+// clang-format on
+
+// A number can be used again, and the posted lines of its earlier item may still be on file.
+template <typename Visit>
+void ForEachUnpostedLine(DataFile<GlDistributionRecord>& lines, const CheckbookMasterRecord& item,
+                         Visit visit) {
+  lines.Record() = {};
+  lines.Record().Identity() = item.Identity();
+  lines.Record().TransactionDate() = item.TransactionDate();
+  const auto belongs = [&item](const GlDistributionRecord& line) {
+    return line.BankGlAccount() == item.BankGlAccount() && line.EntryClass() == item.EntryClass() &&
+           line.TransactionNumber() == item.TransactionNumber() &&
+           line.TransactionDate() == item.TransactionDate();
+  };
+  ForEachWhile(lines, OpGetGreaterOrEqual, EntryKey, belongs,
+               [&](const GlDistributionRecord& line) {
+                 if (!line.IsPosted()) visit(line);
+               });
+}
+
+}  // namespace
+
+MiscItemsReport::MiscItemsReport(ProgramRun& run) : ReportProgram{run, Definition} {}
+
+Roads MiscItemsReport::HandOverRoads() const { return BackToCaller("DWLEDGR", "10"); }
+
+void MiscItemsReport::OpenReportFiles() {
+  OpenFiles({&files_.master, &files_.control, &files_.distribution});
+  ReadReportAccount();
+}
+
+void MiscItemsReport::PrintReportBody() {
+  PrintPageHeading();
+  ForEachToPrintOfAccount(files_.master, [this](const CheckbookMasterRecord& item) {
+    if (!item.IsPosted() && item.TransactionDate() <= params_.ReportAsOfDate) PrintItem(item);
+  });
+}
+
+void MiscItemsReport::PrintSubHeadings() {
+  Print(SubHeading, {params_.AsOfText()});
+  Print(AccountLine(Account(), NarrowReport));
+}
+
+void MiscItemsReport::PrintColumnHeadings() {
+  for (const std::string_view line : ColumnHeadings) Print(line);
+  if (inside_item_) PrintItemLine(files_.master.Record());
+}
+
+void MiscItemsReport::PrintItem(const CheckbookMasterRecord& item) {
+  MakeRoomFor(LinesPerItem);
+  PrintItemLine(item);
+  inside_item_ = true;
+
+  Money debit_total;
+  Money credit_total;
+  ForEachUnpostedLine(files_.distribution, item, [&](const GlDistributionRecord& line) {
+    const Money debit = Money::Parse(line.DebitAmount());
+    const Money credit = Money::Parse(line.CreditAmount());
+    MakeRoomFor(1);
+    Print(DistributionLine, {line.DistributionAccount(), line.Description(), debit, credit});
+    debit_total += debit;
+    credit_total += credit;
+  });
+
+  MakeRoomFor(3);
+  Print(Underline);
+  Print(TotalLine, {debit_total, credit_total});
+  PrintEmptyLine();
+  inside_item_ = false;
+}
+
+void MiscItemsReport::PrintItemLine(const CheckbookMasterRecord& item) {
+  Print(ItemLine, {DisplayDate(item.TransactionDate()), UnpostedTypeText(item.EntryType()),
+                   item.TransactionNumber()});
+}
+
+}  // namespace checkbook

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "reports/report_program.h"
+
+namespace checkbook {
+
+// DWPRINT: the unposted items of one bank account with their distribution, which DWLEDGR posts once
+// the operator has confirmed the print.
+class MiscItemsReport final : public ReportProgram {
+ public:
+  explicit MiscItemsReport(ProgramRun& run);
+
+ private:
+  Roads HandOverRoads() const override;
+  void OpenReportFiles() override;
+  void PrintReportBody() override;
+  void PrintSubHeadings() override;
+  void PrintColumnHeadings() override;
+
+  void PrintItem(const CheckbookMasterRecord& item);
+  void PrintItemLine(const CheckbookMasterRecord& item);
+
+  bool inside_item_ = false;  // a new page then repeats the item's line
+};
+
+}  // namespace checkbook

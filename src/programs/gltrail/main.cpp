@@ -1,0 +1,4 @@
+#include "programs/gltrail/journal_report.h"
+#include "suite/host/terminal_host.h"
+
+int main() { return checkbook::RunOnTerminal(checkbook::RunProgram<checkbook::JournalReport>); }

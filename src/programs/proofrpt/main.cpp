@@ -1,0 +1,6 @@
+#include "programs/proofrpt/reconciliation_report.h"
+#include "suite/host/terminal_host.h"
+
+int main() {
+  return checkbook::RunOnTerminal(checkbook::RunProgram<checkbook::ReconciliationReport>);
+}

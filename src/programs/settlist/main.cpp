@@ -1,0 +1,6 @@
+#include "programs/settlist/cleared_items_report.h"
+#include "suite/host/terminal_host.h"
+
+int main() {
+  return checkbook::RunOnTerminal(checkbook::RunProgram<checkbook::ClearedItemsReport>);
+}

@@ -1,0 +1,114 @@
+#include "reports/report_program.h"
+
+#include "frame/text.h"
+#include "reports/net_print.h"
+
+namespace checkbook {
+namespace {
+
+constexpr int ProgressRow = 13;
+
+}  // namespace
+
+void ReportProgram::Run() {
+  run_.Introduce(definition_.program_name);
+  block_.ScreenTitle =
+      definition_.screen_title.empty() ? definition_.title : definition_.screen_title;
+  console_.ShowNewScreen();
+  block_.RunParameter = "2";
+  params_ = ParseReportParams(block_.ReportParameters, definition_.layout);
+  const Roads roads = HandOverRoads();
+  if (!roads.caller.empty()) block_.NextProgram = roads.caller;
+
+  if (definition_.precedes_posting) {
+    PrintUntilConfirmed();
+  } else {
+    PrintReport();
+  }
+  if (!terminated_ && !ToScreen()) AfterPrinterRun();
+
+  if (terminated_) TakeRoad(run_, roads.terminated);
+  TakeRoad(run_, ToScreen() ? roads.screen : roads.printer);
+}
+
+void ReportProgram::PrintUntilConfirmed() {
+  constexpr std::string_view Question = "Did the report print correctly ?";
+  do {
+    PrintReport();
+    ReleaseNetPrintJob(run_, params_.options);
+    if (terminated_) return;
+    console_.SetNormalColours();
+    console_.BlankLine(ProgressRow);
+  } while (console_.ConfirmYesNo(ProgressRow, Question) != YesNoAnswer::Yes);
+}
+
+void ReportProgram::PrintReport() {
+  OpenReportFiles();
+  output_.emplace(run_, ToScreen(), definition_.title, definition_.width);
+  ShowPrintingMessage();
+  ShowPrintKeys();
+  PrintReportBody();
+  PrintPageFoot();
+  output_->Finish();
+  OnCloseFiles();
+}
+
+void ReportProgram::OpenFiles(std::initializer_list<KeyedFile*> files) {
+  open_files_.insert(open_files_.end(), files);
+  ApplyOpToFiles(OpOpen, files);
+}
+
+void ReportProgram::CloseReportFiles() {
+  output_.reset();
+  for (KeyedFile* file : open_files_) file->Access(OpClose);
+  open_files_.clear();
+}
+
+void ReportProgram::PrintPageHeading() {
+  output_->BeginPage();
+  PrintSubHeadings();
+  PrintEmptyLine();
+  PrintColumnHeadings();
+}
+
+void ReportProgram::PrintPageFoot() {
+  if (terminated_) output_->Write("*****  PRINTING TERMINATED BY THE OPERATOR *****");
+}
+
+void ReportProgram::MakeRoomFor(int lines) {
+  if (output_->HasRoomFor(lines)) return;
+  PrintPageFoot();
+  PrintPageHeading();
+}
+
+void ReportProgram::Print(std::string_view text) {
+  PrintUnshifted(Blanks(ToScreen() ? 0 : definition_.printer_shift).append(text));
+}
+
+void ReportProgram::ShowPrintingMessage() {
+  console_.SetColours(console_.ColoursOf(DataColours).Blinking());
+  console_.ShowMessage(ProgressRow, definition_.printing_message);
+}
+
+void ReportProgram::ShowPrintKeys() {
+  console_.ShowStatusMessage(
+      "Press <F10> to suspend printing.  Press <Esc> to terminate printing.");
+  console_.FlushKeys();
+}
+
+bool ReportProgram::PollPrintKeys() {
+  const std::optional<Key> key = run_.runtime.keyboard.PollKey();
+  if (key == KeyEsc) terminated_ = true;
+  if (key == KeyF10) SuspendPrinting();
+  return !terminated_;
+}
+
+void ReportProgram::SuspendPrinting() {
+  console_.ShowStatusMessage("Press <F10> to continue printing.");
+  console_.FlushKeys();
+  while (console_.WaitForKey() != KeyF10) {
+  }
+  ShowPrintKeys();
+}
+
+}  // namespace checkbook

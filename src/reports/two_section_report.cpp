@@ -1,0 +1,106 @@
+#include "reports/two_section_report.h"
+
+#include "frame/dates.h"
+#include "frame/text.h"
+#include "reports/item_selection.h"
+#include "reports/type_text.h"
+
+namespace checkbook {
+namespace {
+
+constexpr std::string_view SubHeading =
+    R"(                    Checkbook Reconciliation as of \      \)";
+constexpr std::string_view UpperColumnHeading =
+    "                                     Check or  Trans";
+constexpr std::string_view ColumnRule =
+    "--------  -------------------------  -------  -------  ------------ ";
+constexpr std::string_view ItemLine =
+    R"(\      \  \                       \  \     \  \     \  #########.##-)";
+
+constexpr int TextWidth = 67;  // of what stands left of a balance
+constexpr std::string_view AmountPicture = "#########.##-";
+
+}  // namespace
+
+void TwoSectionReport::OpenReportFiles() {
+  OpenFiles({&files_.master, &files_.control});
+  ReadReportAccount();
+}
+
+void TwoSectionReport::PrintReportBody() {
+  texts_ = Texts();
+  PrintPageHeading();
+  const auto print = [this](const CheckbookMasterRecord& item) {
+    if (SelectReportRecord(item)) PrintDetailLine(item);
+  };
+  ForEachToPrintOfAccount(files_.master, print, ItemKeyNumber(params_));
+  if (!in_decreases_) {
+    PrintIncreaseTotal();
+    PrintSectionHeading(texts_.decreases_title);
+  }
+  MakeRoomFor(texts_.closing_block_lines);
+  PrintDecreaseTotal();
+  PrintClosingBlock(running_balance_);
+}
+
+void TwoSectionReport::PrintSubHeadings() {
+  Print(SubHeading, {params_.AsOfText()});
+  Print(AccountLine(Account(), NarrowReport));
+}
+
+void TwoSectionReport::PrintColumnHeadings() {
+  if (Output().PageNumber() == 1) {
+    running_balance_ = PrintOpeningBalance();
+    PrintEmptyLine();
+  }
+  PrintSectionHeading(in_decreases_ ? texts_.decreases_title : texts_.increases_title);
+}
+
+void TwoSectionReport::PrintSectionHeading(std::string_view title) {
+  Print(title);
+  Print(UpperColumnHeading);
+  Print(texts_.column_heading);
+  Print(ColumnRule);
+}
+
+// The first withdrawal stays with its section's heading, which may take a page four lines past
+// PageSize; the paper has room for them.
+void TwoSectionReport::PrintDetailLine(const CheckbookMasterRecord& item) {
+  MakeRoomFor(1);
+  Output().CountLine();
+  if (item.IsWithdrawal() && !in_decreases_) {
+    PrintIncreaseTotal();
+    PrintSectionHeading(texts_.decreases_title);
+    in_decreases_ = true;
+  }
+  const Money amount = Money::Parse(item.Amount());
+  Output().PrintCountedLine(
+      FillPicture(ItemLine, {DisplayDate(ItemDate(item, params_)), item.Description(),
+                             item.TransactionNumber(), TypeText(item.EntryType()), amount}));
+  (in_decreases_ ? decrease_total_ : increase_total_) += amount;
+}
+
+void TwoSectionReport::PrintIncreaseTotal() {
+  MakeRoomFor(4);
+  Print(texts_.item_rule);
+  PrintAmountLine(texts_.increase_total, increase_total_);
+  PrintTotalRule();
+  running_balance_ += increase_total_;
+  PrintAmountLine("", running_balance_);
+}
+
+void TwoSectionReport::PrintDecreaseTotal() {
+  Print(texts_.item_rule);
+  PrintAmountLine(texts_.decrease_total, decrease_total_);
+  PrintTotalRule();
+  running_balance_ -= decrease_total_;
+}
+
+void TwoSectionReport::PrintAmountLine(std::string_view text, Money amount) {
+  Print(Fit(text, TextWidth) + FillPicture(AmountPicture, {amount}));
+}
+
+void TwoSectionReport::PrintTotalRule() { Print(Blanks(TextWidth) + " -----------"); }
+void TwoSectionReport::PrintFinalRule() { Print(Blanks(TextWidth) + " ==========="); }
+
+}  // namespace checkbook
