@@ -1,0 +1,10 @@
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "suite/command/command.h"
+
+int main(int argc, char* argv[]) {
+  const std::vector<std::string> words(argv + 1, argv + argc);
+  return checkbook::RunCheckbookCommand(words, {std::cin, std::cout, std::cerr});
+}

@@ -1,0 +1,41 @@
+#include "suite/company/station_number.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "frame/text.h"
+#include "suite/system/command_error.h"
+
+namespace checkbook {
+namespace {
+
+constexpr int MaxStations = 999;
+
+Descriptor OpenLockFile(const std::string& path) {
+  Descriptor file = Descriptor::TryOpen(path, O_RDWR | O_CREAT);
+  if (!file.IsOpen()) throw CommandError{Join(path, ": ", std::strerror(errno))};
+  return file;
+}
+
+}  // namespace
+
+StationNumber::StationNumber(const std::string& data_path, bool network) {
+  const std::string folder = data_path + "locks/";
+  mkdir(folder.c_str(), 0777);
+
+  // A lock of its own, since the setting may have been changed while others are at work.
+  company_lock_ = OpenLockFile(folder + "stations");
+  if (!company_lock_.Lock(network ? LockKind::Shared : LockKind::Exclusive)) {
+    throw CommandError{"the company is open at another station, and network = no allows only one"};
+  }
+  while (++value_ <= MaxStations) {
+    number_lock_ = OpenLockFile(Join(folder, "station-", ZeroFilled(value_, 3)));
+    if (number_lock_.Lock(LockKind::Exclusive)) return;
+  }
+  throw CommandError{"every station number is in use"};
+}
+
+}  // namespace checkbook
