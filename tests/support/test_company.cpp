@@ -5,58 +5,25 @@
 #include <stdexcept>
 
 #include "suite/company/company_files.h"
-#include "suite/records/record_store.h"
 #include "support/records.h"
 
 namespace checkbook {
 namespace {
 
-std::size_t RecordLengthOf(std::string_view file) {
-  const std::pair<std::string_view, std::size_t> lengths[] = {
-      {"CBCTRL", 124}, {"CBMAST", 72}, {"CBGLDET", 86},  {"CBPOST", 65}, {"CBHIST", 59},
-      {"CB2GL", 35},   {"GLCTL", 533}, {"GLACCTNN", 45}, {"ZQIDX", 379}};
-  for (const auto& [name, length] : lengths) {
-    if (name == file) return length;
-  }
-  throw std::invalid_argument{"no such company file"};
+void Require(CompanyFile& file, FileOperation operation, std::string_view image) {
+  file.Record() = image;
+  if (file.Access(operation) != StatusOk) throw std::runtime_error{Join("refused: ", image)};
 }
-
-// One file, open on a record manager of its own.
-class OpenFile {
- public:
-  OpenFile(const std::string& path, std::string_view name)
-      : store{OpenRecordStore(path, path)}, record(RecordLengthOf(name), ' ') {
-    request_.FileName = name;
-    Require(OpOpen);
-  }
-
-  Status Perform(FileOperation operation) {
-    request_.FileOp = operation;
-    store->Perform(request_, record, {});
-    if (request_.FileErrorNumber != ErrorNone) throw RunTimeError{request_.FileErrorNumber};
-    return request_.FileStatus;
-  }
-
-  void Require(FileOperation operation) {
-    if (Perform(operation) != StatusOk) throw std::runtime_error{"refused: " + record};
-  }
-
-  std::unique_ptr<RecordStore> store;
-  std::string record;
-
- private:
-  FileRequest request_;
-};
 
 }  // namespace
 
 TestCompany::TestCompany() { CreateCompanyFiles(Path()); }
 
 std::vector<std::string> TestCompany::Images(std::string_view file) const {
-  OpenFile open{Path(), file};
+  CompanyFile open{Path(), file};
   std::vector<std::string> images;
-  for (FileOperation read = OpGetFirst; open.Perform(read) == StatusOk; read = OpGetNext) {
-    images.push_back(open.record);
+  for (FileOperation read = OpGetFirst; open.Access(read) == StatusOk; read = OpGetNext) {
+    images.push_back(open.Record().Text());
   }
   return images;
 }
@@ -82,21 +49,16 @@ std::vector<std::string> TestCompany::PrintJobs() const {
 }
 
 void TestCompany::Insert(std::string_view file, const std::vector<std::string>& images) {
-  OpenFile open{Path(), file};
-  open.store->BeginUnit();
-  for (const std::string& image : images) {
-    open.record = image;
-    open.Require(OpInsert);
-  }
-  open.store->CommitUnit();
+  CompanyFile open{Path(), file};
+  open.Store().BeginUnit();
+  for (const std::string& image : images) Require(open, OpInsert, image);
+  open.Store().CommitUnit();
 }
 
 void TestCompany::Change(std::string_view file, std::string_view image, FileOperation operation) {
-  OpenFile open{Path(), file};
-  open.record = image;
-  open.Require(OpGetEqual);
-  open.record = image;
-  open.Require(operation);
+  CompanyFile open{Path(), file};
+  Require(open, OpGetEqual, image);
+  Require(open, operation, image);
 }
 
 }  // namespace checkbook

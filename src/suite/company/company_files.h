@@ -1,11 +1,40 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <string_view>
+
+#include "frame/record.h"
+#include "suite/company/file_catalog.h"
+#include "suite/records/record_store.h"
 
 namespace checkbook {
 
 // Makes the dictionary and every data file, empty, in a folder that exists. `data_path` ends in
 // "/". Raises RunTimeError.
 void CreateCompanyFiles(const std::string& data_path);
+
+// One of the company's files (see file_catalog.h), open outside any program, on a record store of
+// its own. Failures are RunTimeErrors; a name that is no company file is ErrorFileNotFound.
+class CompanyFile {
+ public:
+  // `first` is OpOpen or OpCreate.
+  CompanyFile(const std::string& data_path, std::string_view name, FileOperation first = OpOpen);
+
+  // The buffer that reads fill and writes store.
+  Field Record() { return Field{record_}; }
+
+  // OpCreate empties the file.
+  Status Access(FileOperation operation, int key_number = 0);
+
+  // For units of work. One that is still open when this object ends is rolled back.
+  RecordStore& Store() { return *store_; }
+
+ private:
+  std::unique_ptr<RecordStore> store_;
+  FileRequest request_;
+  CreateBlock create_{};
+  std::string record_;
+};
 
 }  // namespace checkbook

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -14,8 +15,12 @@ class RecordStore : public RecordManager {
   virtual void BeforeKeyWait() = 0;
 };
 
-// Touches no file until one is opened. Both paths end in "/".
-std::unique_ptr<RecordStore> OpenRecordStore(const std::string& data_path,
-                                             const std::string& work_path);
+// Touches no file until one is opened. Both paths end in "/": the company's files lie in
+// `data_path`, and any other name is a work file in `work_path`. A file that another station keeps
+// locked for longer than `patience` is ErrorFileBusy. Destroying the store rolls back a unit or a
+// posting that is open.
+std::unique_ptr<RecordStore> OpenRecordStore(
+    const std::string& data_path, const std::string& work_path,
+    std::chrono::milliseconds patience = std::chrono::minutes{1});
 
 }  // namespace checkbook

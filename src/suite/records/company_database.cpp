@@ -1,0 +1,188 @@
+#include "suite/records/company_database.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cassert>
+
+#include "frame/text.h"
+
+namespace checkbook {
+namespace {
+
+// Having no contents of value, it is simply made again when it is missing.
+std::string MainDatabase(const std::string& data_path) {
+  std::string path = data_path + "COMPANY.DB";
+  Descriptor::TryOpen(path, O_WRONLY | O_CREAT | O_EXCL);
+  return path;
+}
+
+}  // namespace
+
+class CompanyDatabase::File final : public StoredFile {
+ public:
+  File(CompanyDatabase& database, Attachment& attachment)
+      : database_{database}, attachment_{attachment} {
+    ++attachment_.users;
+  }
+  ~File() override {
+    --attachment_.users;
+    database_.DetachUnused();
+  }
+
+  RecordTable& Table() override {
+    database_.RequireTransactionIntact();
+    return *attachment_.table;
+  }
+  Status Write(const std::function<Status()>& write) override { return database_.Write(write); }
+  void Rest() noexcept override { attachment_.table->Invalidate(); }
+  void Close() override {}
+
+ private:
+  CompanyDatabase& database_;
+  Attachment& attachment_;
+};
+
+CompanyDatabase::CompanyDatabase(std::string data_path, std::chrono::milliseconds patience)
+    : data_path_{std::move(data_path)},
+      patience_{patience},
+      connection_{MainDatabase(data_path_), patience} {}
+
+std::unique_ptr<StoredFile> CompanyDatabase::Open(const std::string& name) {
+  const FilePair files{data_path_, name};
+  if (!attachments_.contains(name)) {
+    IndexFile index{files, LockKind::Shared, patience_};
+    connection_.Attach(files.data, name);
+    attachments_.emplace(name, Attachment{std::move(index)});
+  }
+  Attachment& attachment = attachments_.at(name);
+  auto file = std::make_unique<File>(*this, attachment);  // detaches it again if it is damaged
+  if (!attachment.table) {
+    attachment.table =
+        std::make_unique<RecordTable>(connection_, name, files.data, attachment.index.Layout());
+  }
+  return file;
+}
+
+void CompanyDatabase::Begin() {
+  RequireTransactionIntact();
+  if (depth_ > 0) {
+    savepoint_.Run();
+  } else {
+    TakeTurn();
+    failure_ = ErrorDeviceIo;
+    InvalidateTables();
+  }
+  ++depth_;
+}
+
+void CompanyDatabase::Commit() {
+  assert(depth_ > 0);
+  try {
+    RequireTransactionIntact();
+    depth_ > 1 ? release_.Run() : connection_.Execute("COMMIT");
+  } catch (const RunTimeError& error) {
+    Lose(error.Number());
+    EndLevel();
+    throw;
+  }
+  EndLevel();
+}
+
+void CompanyDatabase::RollBack() noexcept {
+  if (depth_ == 0) return;
+  if (depth_ == 1) {
+    connection_.RollBack();
+  } else if (connection_.InTransaction()) {
+    try {
+      connection_.Execute("ROLLBACK TO unit; RELEASE unit");
+    } catch (const RunTimeError& error) {
+      Lose(error.Number());
+    }
+  }
+  InvalidateTables();
+  EndLevel();
+}
+
+void CompanyDatabase::DetachUnused() noexcept {
+  if (depth_ > 0) return;
+  std::erase_if(attachments_, [this](const auto& entry) {
+    if (entry.second.users > 0) return false;
+    try {
+      connection_.Execute("DETACH " + entry.first);
+      return true;
+    } catch (const RunTimeError&) {
+      return false;  // it stays attached, and so must stay locked
+    }
+  });
+}
+
+// None of this can be set inside a transaction, and a program that only reads needs none of it.
+void CompanyDatabase::PrepareToWrite() {
+  if (!has_written_) {
+    // Nothing is ever written to the main database. Marked as not synced, it does not make a
+    // commit to one file take the longer road of a commit to several.
+    connection_.Execute(
+        "CREATE TABLE IF NOT EXISTS main.turn (unused); PRAGMA main.synchronous = OFF");
+    mkdir((data_path_ + "locks").c_str(), 0777);
+    has_written_ = true;
+  }
+  for (auto& [name, attachment] : attachments_) {
+    if (attachment.fully_synced) continue;
+    connection_.Execute(Join("PRAGMA ", name, ".synchronous = EXTRA"));
+    attachment.fully_synced = true;
+  }
+}
+
+// A station that waits for its turn holds the queue's lock, so the one that has just written cannot
+// go again before it.
+void CompanyDatabase::TakeTurn() {
+  PrepareToWrite();
+  const Descriptor queue = Descriptor::Open(data_path_ + "locks/write-queue", O_RDWR | O_CREAT);
+  if (!queue.Lock(LockKind::Exclusive, patience_)) throw RunTimeError{ErrorFileBusy};
+  connection_.Execute("BEGIN");
+  try {
+    take_turn_.Run();
+  } catch (const RunTimeError&) {
+    connection_.RollBack();
+    throw;
+  }
+}
+
+Status CompanyDatabase::Write(const std::function<Status()>& write) {
+  const bool alone = depth_ == 0;
+  alone ? Begin() : RequireTransactionIntact();
+  Status status = StatusOk;
+  try {
+    status = write();
+  } catch (const RunTimeError& error) {
+    Lose(error.Number());  // a write is several statements, and some of them may have run
+    if (alone) EndLevel();
+    throw;
+  }
+  if (alone) Commit();
+  return status;
+}
+
+void CompanyDatabase::RequireTransactionIntact() const {
+  if (depth_ > 0 && !connection_.InTransaction()) throw RunTimeError{failure_};
+}
+
+void CompanyDatabase::Lose(ErrorNumber failure) noexcept {
+  connection_.RollBack();
+  failure_ = failure;
+  InvalidateTables();
+}
+
+void CompanyDatabase::EndLevel() noexcept {
+  --depth_;
+  DetachUnused();
+}
+
+void CompanyDatabase::InvalidateTables() noexcept {
+  for (auto& [name, attachment] : attachments_) {
+    if (attachment.table) attachment.table->Invalidate();
+  }
+}
+
+}  // namespace checkbook

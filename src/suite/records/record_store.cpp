@@ -1,0 +1,237 @@
+#include "suite/records/record_store.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cassert>
+#include <cerrno>
+#include <map>
+#include <optional>
+
+#include "suite/company/file_catalog.h"
+#include "suite/records/company_database.h"
+#include "suite/records/record_cursor.h"
+#include "suite/records/replace_file.h"
+#include "suite/records/work_file.h"
+
+namespace checkbook {
+namespace {
+
+bool IsMissing(const std::string& path) {
+  return access(path.c_str(), F_OK) != 0 && errno == ENOENT;
+}
+
+bool Read(RecordCursor& cursor, const FileRequest& request, std::size_t key,
+          std::string_view image) {
+  const FileLayout& layout = cursor.File().Table().Layout();
+  switch (request.FileOp) {
+    case OpGetEqual: return cursor.ReadEqual(key, layout.KeyOf(key, image));
+    case OpGetGreaterOrEqual: return cursor.ReadFrom(key, layout.KeyOf(key, image));
+    case OpGetNext: return cursor.ReadOnward(key, ScanOrder::Ascending);
+    case OpGetPrevious: return cursor.ReadOnward(key, ScanOrder::Descending);
+    case OpGetFirst: return cursor.ReadFirst(key, ScanOrder::Ascending);
+    case OpGetLast: return cursor.ReadFirst(key, ScanOrder::Descending);
+    case OpGetDirect: return cursor.ReadEqual(key, request.FileKeyValue, request.FilePosition);
+    default: throw RunTimeError{ErrorBadFileOperation};
+  }
+}
+
+Status PerformOnRecord(RecordCursor& cursor, FileRequest& request, std::span<char> record) {
+  const FileLayout& layout = cursor.File().Table().Layout();
+  const auto key = static_cast<std::size_t>(request.FileKeyNumber);
+  if (record.size() != layout.RecordLength()) throw RunTimeError{ErrorFileDamaged};
+  if (key >= layout.KeyCount()) throw RunTimeError{ErrorBadFileOperation};
+
+  const std::string_view image{record.data(), record.size()};
+  Status status = StatusOk;
+  switch (request.FileOp) {
+    case OpBuildSearchKey: request.FileSearchKey = layout.SearchKeyOf(key, image); return StatusOk;
+    case OpGetKey: request.FileKeyValue = layout.KeyOf(key, image); return StatusOk;
+    case OpDelete: return cursor.Delete();
+    case OpInsert: status = cursor.Insert(image); break;
+    case OpUpdate: status = cursor.Update(image); break;
+    case OpGetPosition:
+      if (!cursor.Current()) return StatusNoRecord;
+      request.FileKeyValue = layout.KeyOf(key, cursor.Current()->image);
+      break;
+    default:
+      if (!Read(cursor, request, key, image)) return StatusNoRecord;
+      std::ranges::copy(cursor.Current()->image, record.begin());
+  }
+  if (status == StatusOk) request.FilePosition = cursor.Current()->position;
+  return status;
+}
+
+class SqliteRecordStore final : public RecordStore {
+ public:
+  SqliteRecordStore(std::string data_path, std::string work_path,
+                    std::chrono::milliseconds patience)
+      : data_path_{std::move(data_path)}, work_path_{std::move(work_path)}, patience_{patience} {}
+
+  void Perform(FileRequest& request, std::span<char> record, const CreateBlock& create) override;
+
+  void BeginUnit() override { Company().Begin(); }
+  void CommitUnit() override { Company().Commit(); }
+  void RollBackUnit() noexcept override {
+    if (company_) company_->RollBack();
+  }
+
+  void BeginPosting() override;
+  void AbandonPosting() noexcept override;
+
+  FileStamp StampOf(std::string_view open_file) override;
+  bool ReplaceFile(std::string_view target, std::string_view source,
+                   const FileStamp& stamp) override {
+    return ReplaceFilePair({data_path_, target}, {work_path_, source}, stamp);
+  }
+
+  void BeforeKeyWait() override;
+
+ private:
+  struct OpenFile {
+    std::string name;
+    RecordCursor cursor;
+  };
+
+  RecordCursor* Find(const FileRequest& request);
+  RecordCursor& Open(FileRequest& request, std::size_t record_length);
+  void Create(FileRequest& request, std::size_t record_length, const CreateBlock& create);
+  void Close(FileRequest& request);
+  void CommitPosting();
+  CompanyDatabase& Company();
+
+  std::string data_path_;
+  std::string work_path_;
+  std::chrono::milliseconds patience_;
+  std::optional<CompanyDatabase> company_;
+  std::map<int, OpenFile> open_files_;  // by handle
+  int last_handle_ = 0;                 // none is given out twice, so a stale one names no file
+  bool posting_ = false;
+};
+
+void SqliteRecordStore::Perform(FileRequest& request, std::span<char> record,
+                                const CreateBlock& create) {
+  request.FileStatus = StatusOk;
+  request.FileSubStatus = 0;
+  request.FileErrorNumber = ErrorNone;
+  try {
+    switch (request.FileOp) {
+      case OpInitialize:
+      case OpBeginTransaction: break;
+      case OpEndTransaction: CommitPosting(); break;
+      case OpOpen: Open(request, record.size()); break;
+      case OpCreate: Create(request, record.size(), create); break;
+      case OpClose: Close(request); break;
+      default:
+        RecordCursor* const cursor = Find(request);
+        if (cursor == nullptr) throw RunTimeError{ErrorFileNotOpen};
+        request.FileStatus = PerformOnRecord(*cursor, request, record);
+    }
+  } catch (const StorageError& error) {
+    request.FileErrorNumber = error.Number();
+    request.FileSubStatus = error.ResultCode();
+  } catch (const RunTimeError& error) {
+    request.FileErrorNumber = error.Number();
+  }
+}
+
+void SqliteRecordStore::BeginPosting() {
+  assert(Company().Depth() == 0);
+  Company().Begin();
+  posting_ = true;
+}
+
+void SqliteRecordStore::AbandonPosting() noexcept {
+  if (!posting_) return;
+  while (company_->Depth() > 1) company_->RollBack();
+  try {
+    CommitPosting();
+  } catch (const RunTimeError&) {
+    // Nothing was posted then, and the error that ended the posting is the one to show.
+  }
+}
+
+FileStamp SqliteRecordStore::StampOf(std::string_view open_file) {
+  for (auto& [handle, file] : open_files_) {
+    if (file.name == open_file) return file.cursor.File().Table().Stamp();
+  }
+  throw RunTimeError{ErrorFileNotOpen};
+}
+
+void SqliteRecordStore::BeforeKeyWait() {
+  assert(!company_ || company_->Depth() == 0);  // it would keep every other station from writing
+  for (auto& [handle, file] : open_files_) file.cursor.File().Rest();
+}
+
+RecordCursor* SqliteRecordStore::Find(const FileRequest& request) {
+  const auto found = open_files_.find(request.FileHandle);
+  if (found == open_files_.end() || found->second.name != request.FileName) return nullptr;
+  return &found->second.cursor;
+}
+
+RecordCursor& SqliteRecordStore::Open(FileRequest& request, std::size_t record_length) {
+  if (Find(request) == nullptr) {
+    const std::string& name = request.FileName;
+    std::unique_ptr<StoredFile> file =
+        FindCompanyFile(name) != nullptr
+            ? Company().Open(name)
+            : std::make_unique<WorkFile>(FilePair{work_path_, name}, patience_);
+    if (file->Table().Layout().RecordLength() != record_length) {
+      throw RunTimeError{ErrorFileDamaged};
+    }
+    request.FileHandle = ++last_handle_;
+    open_files_.emplace(request.FileHandle, OpenFile{name, RecordCursor{std::move(file)}});
+  }
+  request.FileChannel = request.FileHandle;
+  request.FileRecordLength = static_cast<int>(record_length);
+  return *Find(request);
+}
+
+// A company file is emptied in place, since other stations may have it open.
+void SqliteRecordStore::Create(FileRequest& request, std::size_t record_length,
+                               const CreateBlock& create) {
+  const FileLayout layout{create, ErrorIndexDefinition};
+  if (layout.RecordLength() != record_length) throw RunTimeError{ErrorIndexDefinition};
+  const bool of_company = FindCompanyFile(request.FileName) != nullptr;
+  const FilePair files{of_company ? data_path_ : work_path_, request.FileName};
+
+  if (of_company && !IsMissing(files.data)) {
+    RecordCursor& cursor = Open(request, record_length);
+    if (cursor.File().Table().Layout().Bytes() != layout.Bytes()) {
+      throw RunTimeError{ErrorIndexDefinition};
+    }
+    cursor.DeleteAll();
+    return;
+  }
+  if (Find(request) != nullptr) open_files_.erase(request.FileHandle);
+  MakeFilePair(files, layout);
+  if (of_company) SyncFilePair(files);
+  Open(request, record_length);
+}
+
+void SqliteRecordStore::Close(FileRequest& request) {
+  const bool is_open = Find(request) != nullptr;
+  const int handle = std::exchange(request.FileHandle, 0);
+  if (is_open) open_files_.extract(handle).mapped().cursor.File().Close();
+}
+
+void SqliteRecordStore::CommitPosting() {
+  if (!std::exchange(posting_, false)) return;
+  assert(company_->Depth() == 1);
+  company_->Commit();
+}
+
+CompanyDatabase& SqliteRecordStore::Company() {
+  if (!company_) company_.emplace(data_path_, patience_);
+  return *company_;
+}
+
+}  // namespace
+
+std::unique_ptr<RecordStore> OpenRecordStore(const std::string& data_path,
+                                             const std::string& work_path,
+                                             std::chrono::milliseconds patience) {
+  return std::make_unique<SqliteRecordStore>(data_path, work_path, patience);
+}
+
+}  // namespace checkbook

@@ -1,0 +1,213 @@
+#include "suite/records/record_table.h"
+
+#include <sys/stat.h>
+
+#include <utility>
+
+#include "frame/text.h"
+
+namespace checkbook {
+namespace {
+
+constexpr std::int64_t PageBytes = 4096;
+
+// Finds a record only if it is still as it was read. The image is compared too, because a
+// revision that was rolled back is given out again.
+constexpr std::string_view AsRead =
+    " WHERE key0 = ?1 AND serial = ?2 AND revision = ?3 AND image = ?4";
+
+// The statements that write keys take the new image as ?5, and the sort keys from here on.
+constexpr int FirstKeyValue = 6;
+
+std::string KeyColumn(std::size_t key) { return "key" + std::to_string(key); }
+
+// One piece of SQL for each key, made from its column and its value.
+template <typename Piece>
+std::string ForEachKey(const FileLayout& layout, Piece piece) {
+  std::string sql;
+  for (std::size_t key = 0; key < layout.KeyCount(); ++key) {
+    sql += piece(KeyColumn(key), "?" + std::to_string(FirstKeyValue + key));
+  }
+  return sql;
+}
+
+std::string InsertSql(const std::string& schema, const FileLayout& layout) {
+  return Join("INSERT OR IGNORE INTO ", schema, ".records VALUES (",
+              ForEachKey(layout, [](auto, auto value) { return value + ", "; }), "?1, ?2, 0, ?5)");
+}
+
+std::string UpdateKeysSql(const std::string& schema, const FileLayout& layout) {
+  const auto assignment = [](auto column, auto value) { return Join(", ", column, " = ", value); };
+  return Join("UPDATE OR IGNORE ", schema, ".records SET image = ?5, revision = ?3 + 1",
+              ForEachKey(layout, assignment), AsRead);
+}
+
+// SQLite notices whole pages that are missing, but reads the lost end of the last one as zeros.
+bool EndsWithAWholePage(const std::string& path) {
+  struct stat facts {};
+  return stat(path.c_str(), &facts) == 0 && facts.st_size % PageBytes == 0;
+}
+
+}  // namespace
+
+// The records lie in the order of key 0, which most walks follow.
+void RecordTable::Create(SqlConnection& connection, const FileLayout& layout) {
+  connection.Execute(Join(
+      "PRAGMA page_size = ", FormatNumber(PageBytes), "; BEGIN; CREATE TABLE records (",
+      ForEachKey(layout, [](auto column, auto) { return column + " BLOB, "; }),
+      "position INTEGER, serial INTEGER, revision INTEGER, image BLOB, PRIMARY KEY (key0))"
+      "  WITHOUT ROWID;"
+      "CREATE TABLE free_positions (position INTEGER PRIMARY KEY);"
+      "CREATE TABLE file (last_position INTEGER, last_serial INTEGER, stamp BLOB, layout BLOB)"));
+  for (std::size_t key = 1; key < layout.KeyCount(); ++key) {
+    const std::string column = KeyColumn(key);
+    connection.Execute(Join("CREATE INDEX by_", column, " ON records (", column, ")"));
+  }
+  SqlStatement{connection, "INSERT INTO file VALUES (0, 0, randomblob(16), ?1)"}.Run(
+      layout.Bytes());
+  connection.Execute("COMMIT");
+}
+
+RecordTable::RecordTable(SqlConnection& connection, const std::string& schema,
+                         const std::string& path, FileLayout layout)
+    : layout_{std::move(layout)},
+      next_numbers_{connection, Join("SELECT last_serial + 1, last_position + 1, (SELECT "
+                                     "min(position) FROM ",
+                                     schema, ".free_positions) FROM ", schema, ".file")},
+      insert_{connection, InsertSql(schema, layout_)},
+      count_insert_{connection, Join("UPDATE ", schema,
+                                     ".file SET last_position = max(last_position, ?1), "
+                                     "last_serial = ?2 WHERE rowid = 1")},
+      take_position_{connection,
+                     Join("DELETE FROM ", schema, ".free_positions WHERE position = ?1")},
+      update_image_{connection,
+                    Join("UPDATE ", schema, ".records SET image = ?5, revision = ?3 + 1", AsRead)},
+      update_keys_{connection, UpdateKeysSql(schema, layout_)},
+      unchanged_{connection, Join("SELECT 1 FROM ", schema, ".records", AsRead)},
+      delete_{connection, Join("DELETE FROM ", schema, ".records", AsRead)},
+      free_position_{connection, Join("INSERT INTO ", schema, ".free_positions VALUES (?1)")},
+      delete_all_{connection, Join("DELETE FROM ", schema, ".records")},
+      free_no_position_{connection, Join("DELETE FROM ", schema, ".free_positions")},
+      restart_positions_{connection, Join("UPDATE ", schema, ".file SET last_position = 0")},
+      stamp_{connection, Join("SELECT stamp, layout FROM ", schema, ".file")},
+      restamp_{connection, Join("UPDATE ", schema, ".file SET stamp = randomblob(16)")} {
+  for (std::size_t key = 0; key < layout_.KeyCount(); ++key) {
+    const std::string column = KeyColumn(key);
+    const std::string select =
+        Join("SELECT image, position, serial, revision FROM ", schema, ".records WHERE ", column);
+    ascending_.emplace_back(connection, Join(select, " >= ?1 ORDER BY ", column));
+    descending_.emplace_back(connection, Join(select, " < ?1 ORDER BY ", column, " DESC"));
+  }
+
+  auto file = stamp_.Query();  // keeps writers out while the size is looked at
+  if (!file.Next() || file.Bytes(1) != layout_.Bytes() || !EndsWithAWholePage(path)) {
+    throw RunTimeError{ErrorFileDamaged};
+  }
+}
+
+std::string RecordTable::SortKeyOf(std::size_t key, const StoredRecord& record) const {
+  std::string value = layout_.KeyOf(key, record.image);
+  if (layout_.IsUnique(key)) return value;
+  for (int shift = 40; shift >= 0; shift -= 8) value += static_cast<char>(record.serial >> shift);
+  return value;
+}
+
+void RecordTable::Scan(std::size_t key, ScanOrder order, std::string_view bound,
+                       const std::function<bool(StoredRecord&&)>& visit) {
+  auto rows = (order == ScanOrder::Ascending ? ascending_ : descending_)[key].Query(bound);
+  while (rows.Next()) {
+    const std::string_view image = rows.Bytes(0);
+    if (image.size() != layout_.RecordLength()) throw RunTimeError{ErrorFileDamaged};
+    if (!visit({std::string{image}, rows.Integer(1), rows.Integer(2), rows.Integer(3)})) return;
+  }
+}
+
+Status RecordTable::Insert(StoredRecord& record) {
+  std::int64_t freed_position = 0;
+  {
+    auto numbers = next_numbers_.Query();
+    if (!numbers.Next()) throw RunTimeError{ErrorFileDamaged};
+    freed_position = numbers.Integer(2);
+    record.serial = numbers.Integer(0);
+    record.position = freed_position > 0 ? freed_position : numbers.Integer(1);
+    record.revision = 0;
+  }
+  insert_.BindFirst(record.position, record.serial);
+  RunWithKeys(insert_, record);
+  if (!insert_.ChangedARow()) return StatusDuplicateKey;
+
+  count_insert_.Run(record.position, record.serial);
+  if (freed_position > 0) take_position_.Run(freed_position);
+  NoteWrite();
+  return StatusOk;
+}
+
+Status RecordTable::Update(const StoredRecord& old, StoredRecord& record) {
+  record.position = old.position;
+  record.serial = old.serial;
+  record.revision = old.revision + 1;
+  if (Rewrite(old, record)) {
+    NoteWrite();
+    return StatusOk;
+  }
+  const std::string old_key = SortKeyOf(0, old);
+  const bool as_read = unchanged_.Query(old_key, old.serial, old.revision, old.image).Next();
+  return as_read ? StatusDuplicateKey : StatusRecordChanged;
+}
+
+Status RecordTable::Delete(const StoredRecord& old) {
+  delete_.Run(SortKeyOf(0, old), old.serial, old.revision, old.image);
+  if (!delete_.ChangedARow()) return StatusRecordChanged;
+  free_position_.Run(old.position);
+  NoteWrite();
+  return StatusOk;
+}
+
+void RecordTable::DeleteAll() {
+  delete_all_.Run();
+  free_no_position_.Run();
+  restart_positions_.Run();
+  NoteWrite();
+}
+
+FileStamp RecordTable::Stamp() {
+  restamped_ = false;
+  auto file = stamp_.Query();
+  if (!file.Next()) throw RunTimeError{ErrorFileDamaged};
+  return FileStamp{file.Bytes(0)};
+}
+
+void RecordTable::Invalidate() {
+  ++version_;
+  restamped_ = false;
+}
+
+// Assigning a key its old value would still move the record in every index.
+bool RecordTable::Rewrite(const StoredRecord& old, const StoredRecord& record) {
+  const std::string old_key = SortKeyOf(0, old);
+  if (layout_.HaveSameKeys(old.image, record.image)) {
+    update_image_.Run(old_key, old.serial, old.revision, old.image, record.image);
+    return update_image_.ChangedARow();
+  }
+  update_keys_.BindFirst(old_key, old.serial, old.revision, old.image);
+  RunWithKeys(update_keys_, record);
+  return update_keys_.ChangedARow();
+}
+
+void RecordTable::RunWithKeys(SqlStatement& statement, const StoredRecord& record) {
+  statement.Bind(FirstKeyValue - 1, record.image);
+  std::vector<std::string> sort_keys(layout_.KeyCount());
+  for (std::size_t key = 0; key < sort_keys.size(); ++key) {
+    sort_keys[key] = SortKeyOf(key, record);
+    statement.Bind(FirstKeyValue + static_cast<int>(key), sort_keys[key]);
+  }
+  statement.Run();
+}
+
+// The stamp is random: a count could come round again, in the file that replaces this one.
+void RecordTable::NoteWrite() {
+  ++version_;
+  if (!std::exchange(restamped_, true)) restamp_.Run();
+}
+
+}  // namespace checkbook

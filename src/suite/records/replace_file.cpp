@@ -1,0 +1,48 @@
+#include "suite/records/replace_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "suite/records/record_table.h"
+
+namespace checkbook {
+namespace {
+
+// Reading the file also undoes what a station that was killed left half written.
+FileStamp StampOfClosed(const FilePair& files, const FileLayout& layout) {
+  SqlConnection connection{files.data, {}};
+  return RecordTable{connection, "main", files.data, layout}.Stamp();
+}
+
+}  // namespace
+
+bool ReplaceFilePair(const FilePair& target, const FilePair& source, const FileStamp& stamp) {
+  namespace fs = std::filesystem;
+  try {
+    // A station that opens the target from here on waits, and then finds the new file.
+    const IndexFile target_index{target, LockKind::Exclusive, {}};
+    const IndexFile source_index{source, LockKind::Exclusive, {}};
+    if (StampOfClosed(target, target_index.Layout()) != stamp) return false;
+    StampOfClosed(source, target_index.Layout());  // raises an error unless it fits the target
+
+    fs::permissions(source.data, fs::status(target.data).permissions());
+    Descriptor::Open(source.data, O_RDONLY).Sync();
+    fs::remove(target.journal);
+    const Descriptor folder = Descriptor::Open(target.folder, O_RDONLY);
+    folder.Sync();  // or a power cut could bring a journal back beside the new file
+    fs::rename(source.data, target.data);
+
+    // The file is replaced whatever these two say, and the next commit syncs the folder again.
+    fsync(folder.Number());
+    unlink(source.index.c_str());
+    return true;
+  } catch (const RunTimeError&) {
+    return false;
+  } catch (const fs::filesystem_error&) {
+    return false;
+  }
+}
+
+}  // namespace checkbook

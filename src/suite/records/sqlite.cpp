@@ -1,0 +1,127 @@
+#include "suite/records/sqlite.h"
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <thread>
+
+#include "suite/system/descriptor.h"
+
+namespace checkbook {
+namespace {
+
+ErrorNumber ErrorNumberOfResult(int result_code, int system_error) {
+  switch (result_code & 0xFF) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return ErrorFileBusy;
+    case SQLITE_FULL: return ErrorDiskFull;
+    case SQLITE_PERM:
+    case SQLITE_READONLY: return ErrorAccessDenied;
+    case SQLITE_CANTOPEN: return ErrorNumberOf(system_error);
+    case SQLITE_IOERR:
+      return ErrorNumberOf(system_error) == ErrorDiskFull ? ErrorDiskFull : ErrorDeviceIo;
+    case SQLITE_ERROR:  // our statements are sound, so the tables are not ours
+    case SQLITE_CONSTRAINT:
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB: return ErrorFileDamaged;
+    default: return ErrorDeviceIo;
+  }
+}
+
+// SQLite does not always say why it cannot open a file, and takes some relative names for URIs.
+std::string ExistingFile(const std::string& path) {
+  if (access(path.c_str(), R_OK) != 0) throw RunTimeError{ErrorNumberOf(errno)};
+  return path.starts_with('/') ? path : "./" + path;
+}
+
+}  // namespace
+
+SqlConnection::SqlConnection(const std::string& path, std::chrono::milliseconds patience)
+    : handle_{nullptr, sqlite3_close_v2}, patience_{patience} {
+  sqlite3* handle = nullptr;
+  const int result = sqlite3_open_v2(ExistingFile(path).c_str(), &handle,
+                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+  handle_.reset(handle);
+  if (result != SQLITE_OK) Raise();
+  sqlite3_busy_handler(handle, WaitForLock, this);
+  Execute("PRAGMA secure_delete = OFF; PRAGMA temp_store = MEMORY");
+}
+
+void SqlConnection::Execute(const std::string& script) {
+  if (sqlite3_exec(handle_.get(), script.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) Raise();
+}
+
+void SqlConnection::Attach(const std::string& path, const std::string& schema) {
+  SqlStatement{*this, "ATTACH ?1 AS " + schema}.Run(ExistingFile(path));
+}
+
+bool SqlConnection::InTransaction() const { return sqlite3_get_autocommit(handle_.get()) == 0; }
+
+void SqlConnection::RollBack() noexcept {
+  if (InTransaction()) sqlite3_exec(handle_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+// SQLite's own handler backs off to a tenth of a second, and so misses the short gaps that a busy
+// station leaves.
+int SqlConnection::WaitForLock(void* connection, int attempts) {
+  auto& self = *static_cast<SqlConnection*>(connection);
+  const auto now = std::chrono::steady_clock::now();
+  if (attempts == 0) self.deadline_ = now + self.patience_;
+  if (now >= self.deadline_) return 0;
+  std::this_thread::sleep_for(std::chrono::milliseconds{1});
+  return 1;
+}
+
+void SqlConnection::Raise() const {
+  const int code = sqlite3_extended_errcode(handle_.get());
+  throw StorageError{ErrorNumberOfResult(code, sqlite3_system_errno(handle_.get())), code};
+}
+
+SqlStatement::Rows::~Rows() { sqlite3_reset(statement_.handle_.get()); }
+
+bool SqlStatement::Rows::Next() {
+  const int result = sqlite3_step(statement_.handle_.get());
+  if (result != SQLITE_ROW && result != SQLITE_DONE) statement_.connection_.Raise();
+  return result == SQLITE_ROW;
+}
+
+std::int64_t SqlStatement::Rows::Integer(int column) const {
+  return sqlite3_column_int64(statement_.handle_.get(), column);
+}
+
+std::string_view SqlStatement::Rows::Bytes(int column) const {
+  sqlite3_stmt* const handle = statement_.handle_.get();
+  const auto* const bytes = static_cast<const char*>(sqlite3_column_blob(handle, column));
+  return {bytes, static_cast<std::size_t>(sqlite3_column_bytes(handle, column))};
+}
+
+SqlStatement::SqlStatement(SqlConnection& connection, std::string sql)
+    : connection_{connection}, sql_{std::move(sql)}, handle_{nullptr, sqlite3_finalize} {}
+
+bool SqlStatement::ChangedARow() const { return sqlite3_changes(connection_.handle_.get()) > 0; }
+
+void SqlStatement::Bind(int index, std::int64_t value) {
+  Prepare();
+  if (sqlite3_bind_int64(handle_.get(), index, value) != SQLITE_OK) connection_.Raise();
+}
+
+void SqlStatement::Bind(int index, std::string_view bytes) {
+  Prepare();
+  const char* const data = bytes.empty() ? "" : bytes.data();  // a null pointer would bind NULL
+  if (sqlite3_bind_blob64(handle_.get(), index, data, bytes.size(), SQLITE_STATIC) != SQLITE_OK) {
+    connection_.Raise();
+  }
+}
+
+void SqlStatement::Prepare() {
+  if (handle_) return;
+  sqlite3_stmt* handle = nullptr;
+  if (sqlite3_prepare_v2(connection_.handle_.get(), sql_.c_str(), -1, &handle, nullptr) !=
+      SQLITE_OK) {
+    connection_.Raise();
+  }
+  handle_.reset(handle);
+}
+
+}  // namespace checkbook
