@@ -1,0 +1,58 @@
+#include "suite/command/command.h"
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "suite/company/settings_file.h"
+#include "support/records.h"
+#include "support/test_company.h"
+
+namespace checkbook {
+namespace {
+
+using testing::AllOf;
+using testing::FieldsAre;
+using testing::HasSubstr;
+using testing::MatchesRegex;
+
+// The exit status, the output and the errors.
+std::tuple<int, std::string, std::string> Checkbook(const std::vector<std::string>& words) {
+  std::istringstream in;
+  std::ostringstream out;
+  std::ostringstream errors;
+  const int status = RunCheckbookCommand(words, {in, out, errors});
+  return {status, out.str(), errors.str()};
+}
+
+TEST(Command, HelpNeedsNoOperands) {
+  EXPECT_THAT(Checkbook({"--help"}), FieldsAre(0, HasSubstr("checkbook open DIR\n"), ""));
+  EXPECT_THAT(Checkbook({"start", "--help"}), FieldsAre(0, HasSubstr("  --run N  "), ""));
+}
+
+TEST(Command, AMistakeGetsOneLineAndStatusOne) {
+  TestCompany company;
+  company.Add(BankAccount());
+  WriteCompanySettings(company.Path(), company.settings);
+  const std::string& dir = company.Path();
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{}, "a command is missing"},
+      {{"close"}, "unknown command close"},
+      {{"open"}, "DIR is missing; usage: checkbook open DIR"},
+      {{"open", ""}, "DIR is empty"},
+      {{"open", dir, "more"}, "unexpected argument more"},
+      {{"open", dir, "--run=1"}, "unknown option --run"},
+      {{"open", dir + "elsewhere"}, "no company here"},
+      {{"start", dir, "NOSUCH"}, "there is no program NOSUCH"},
+      {{"start", dir, "MENU", "--run"}, "--run needs a value"},
+      {{"start", "--run=", dir, "MENU"}, "--run needs a whole number"},
+      {{"start", dir, "MENU", "--parameters", "€"}, "--parameters holds a character"},
+      {{"start", dir, "MENU", "--account", "2000.00"}, "there is no bank account 2000.00"}};
+  for (const auto& [words, message] : cases) {
+    const auto one_line = MatchesRegex("checkbook: [^\n]*\n");
+    EXPECT_THAT(Checkbook(words), FieldsAre(1, "", AllOf(one_line, HasSubstr(message))));
+  }
+}
+
+}  // namespace
+}  // namespace checkbook

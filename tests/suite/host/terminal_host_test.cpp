@@ -1,0 +1,149 @@
+#include <fcntl.h>
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+#include "frame/text.h"
+#include "suite/company/settings_file.h"
+#include "suite/system/descriptor.h"
+#include "suite/system/retry.h"
+#include "support/records.h"
+#include "support/test_company.h"
+#include "support/tmux_terminal.h"
+
+// The real executables, on a real terminal.
+
+namespace checkbook {
+namespace {
+
+using testing::AllOf;
+using testing::ContainsRegex;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr const char* MenuLegend = "<Esc> leaves.";
+
+class RealTerminal : public testing::Test {
+ protected:
+  RealTerminal() {
+    WriteCompanySettings(company.Path(), company.settings);
+    company.Add(BankAccount());
+    company.Add(BankAccount({.account = "2000.00", .name = "Payroll", .initial_mode = true}));
+  }
+
+  void OpenMenu(std::string_view environment = "") {
+    terminal.Run(Join(environment, " checkbook open ", company.Path()));
+    terminal.WaitFor(MenuLegend);
+  }
+
+  void ExpectEnd(int status, const std::string& message = "") {
+    EXPECT_EQ(terminal.WaitForExit(), status);
+    EXPECT_THAT(terminal.Text(), AllOf(HasSubstr(message), Not(HasSubstr(MenuLegend))));
+    EXPECT_TRUE(terminal.IsRestored()) << message;
+  }
+
+  TestCompany company;
+  TmuxTerminal terminal;
+};
+
+TEST_F(RealTerminal, ShowsGlyphsAndColoursInAnyLocale) {
+  for (const char* locale : {"LC_ALL=C", "LC_ALL=xx_XX.UTF-8"}) {
+    OpenMenu(locale);
+    EXPECT_THAT(terminal.Text(), AllOf(HasSubstr("┌─"), HasSubstr("<↑>")));
+    EXPECT_THAT(terminal.ColouredText(), ContainsRegex("\033\\[30m\033\\[46m Company TST"));
+    EXPECT_FALSE(terminal.IsRestored());
+    terminal.Type("<Esc>");
+    ExpectEnd(0);
+  }
+}
+
+TEST_F(RealTerminal, KeysTypedAheadSurviveEveryHandOver) {
+  OpenMenu();
+  terminal.Type("s<Enter>s<Esc><Home><Down><Enter><Down><Enter>");
+  terminal.WaitUntil(AllOf(HasSubstr("Payroll  (initial mode)"), HasSubstr(MenuLegend)));
+}
+
+TEST_F(RealTerminal, StartSelectsTheAccountAndEndsInPlaceOfTheMenu) {
+  terminal.Run(Join("checkbook start ", company.Path(), " MENU --account 2000.00"));
+  terminal.WaitFor("Payroll  (initial mode)");
+  terminal.Type("<Esc>");
+  ExpectEnd(0);
+
+  terminal.Run(Join("checkbook start ", company.Path(), " BANKPIK"));
+  terminal.WaitFor("Payroll");
+  terminal.Type("<Enter>");
+  ExpectEnd(0);
+}
+
+TEST_F(RealTerminal, ATerminalThatIsTooSmallTakesNoEntriesUntilItGrows) {
+  OpenMenu();
+  const std::string menu = terminal.Text();
+  terminal.Resize(80, 24);
+  terminal.WaitFor("needs a terminal of 80 x 25; this one is 80 x 24");
+  terminal.Resize(80, 25);
+  terminal.WaitUntil(menu);
+
+  terminal.Resize(79, 40);
+  terminal.WaitFor("this one is 79 x 40");
+  terminal.Type("s<Esc>");  // with the "s", Esc would only cancel the pick
+  ExpectEnd(0);
+}
+
+TEST_F(RealTerminal, IsRestoredHoweverTheRunEnds) {
+  OpenMenu();
+  for (const char* key : {"C-z", "C-s", "C-\\"}) terminal.Press(key);
+  terminal.Type("s");
+  terminal.WaitFor("Payroll");
+  terminal.Press("C-c");
+  ExpectEnd(128 + SIGINT);
+
+  OpenMenu();
+  kill(terminal.ProgramProcess(), SIGKILL);
+  ExpectEnd(128 + SIGKILL, "Killed");
+
+  OpenMenu();
+  const int program = terminal.ProgramProcess();
+  kill(terminal.CommandProcess(), SIGTERM);
+  ExpectEnd(128 + SIGTERM, "Terminated");
+  EXPECT_NE(kill(program, 0), 0);
+}
+
+TEST_F(RealTerminal, AStationEndsWithItsTerminal) {
+  const auto company_is_free = [&] {
+    return Descriptor::Open(company.Path() + "locks/stations", O_RDWR).Lock(LockKind::Exclusive);
+  };
+  {
+    TmuxTerminal other;
+    other.Run("setsid -w checkbook open " + company.Path());  // so that no signal tells it
+    other.WaitFor(MenuLegend);
+    EXPECT_FALSE(company_is_free());
+  }
+  EXPECT_TRUE(RetryFor(std::chrono::seconds{30}, company_is_free));
+}
+
+TEST_F(RealTerminal, AProgramRunByHandShowsError245AndCanBeLeft) {
+  terminal.Run("PRINTRUN");
+  terminal.WaitFor("Error 245");
+  terminal.Type("<Enter>");
+  terminal.WaitFor("any other key to try again");
+  terminal.Type("x");
+  ExpectEnd(1, "*** CANNOT RECOVER FROM ERRORS.");
+}
+
+TEST_F(RealTerminal, WhatCannotRunSaysWhyAndLeavesTheTerminalAlone) {
+  const std::string open = "checkbook open " + company.Path();
+  const std::pair<std::string, std::string> cases[] = {
+      {open + " </dev/null", "must be a terminal"},
+      {open + " >/dev/null", "must be a terminal"},
+      {"TERM=dumb " + open, "\"dumb\" cannot show a full screen"},
+      {"TERM=unheard-of " + open, "\"unheard-of\" cannot show a full screen"},
+      {"CHECKBOOK_HAND_OVER=7 MENU 7<shell", "the hand-over block is damaged"},
+      {"CHECKBOOK_HAND_OVER=0 MENU", "the hand-over block is damaged"}};
+  for (const auto& [command, message] : cases) {
+    terminal.Run(command);
+    ExpectEnd(1, message);
+  }
+}
+
+}  // namespace
+}  // namespace checkbook
