@@ -3,52 +3,46 @@
 #include <filesystem>
 
 #include "files/checkbook_records.h"
-#include "files/suite_records.h"
 #include "frame/code_page.h"
 #include "frame/text.h"
+#include "suite/company/company_files.h"
 #include "suite/company/settings_file.h"
 #include "suite/company/station_number.h"
 #include "suite/host/exec.h"
 #include "suite/host/supervisor.h"
-#include "suite/records/record_store.h"
 #include "suite/system/command_error.h"
 
 namespace checkbook {
 namespace {
 
-// The position of the first record that is `wanted`, which is left in `record`.
-template <typename Record, typename Wanted>
-std::optional<std::int64_t> Find(const std::string& data_path, const std::string& file,
-                                 Record& record, Wanted wanted) {
-  const auto store = OpenRecordStore(data_path, data_path);
-  FileRequest request{.FileName = file};
-  const auto perform = [&](FileOperation operation) {
-    request.FileOp = operation;
-    store->Perform(request, record.Bytes(), {});
-    if (request.FileErrorNumber != ErrorNone) {
-      throw CommandError{Join(data_path, file, ": ", ReasonOf(request.FileErrorNumber))};
-    }
-    return request.FileStatus == StatusOk;
-  };
-  perform(OpOpen);
-  for (FileOperation read = OpGetFirst; perform(read); read = OpGetNext) {
-    if (wanted()) return request.FilePosition;
+// A failure names the file, as the error window would.
+template <typename Read>
+auto ReadFrom(const std::string& data_path, std::string_view name, Read read) {
+  try {
+    CompanyFile file{data_path, name};
+    return read(file);
+  } catch (const RunTimeError& error) {
+    throw CommandError{Join(data_path, name, ": ", error.what())};
   }
-  return std::nullopt;
 }
 
 bool HasGeneralLedger(const std::string& data_path) {
-  GlControlRecord control;
-  return Find(data_path, "GLCTL", control, [] { return true; }).has_value();
+  return ReadFrom(data_path, "GLCTL",
+                  [](CompanyFile& file) { return file.Access(OpGetFirst) == StatusOk; });
 }
 
 void SelectAccount(HandOverBlock& block, std::string_view account) {
-  BankControlRecord control;
-  const auto position =
-      Find(block.DataPath, "CBCTRL", control, [&] { return control.BankGlAccount() == account; });
-  if (!position) throw CommandError{Join("there is no bank account ", account)};
-  block.SystemSettings.SetSelectedAccount(*position);
-  block.SystemSettings.AccountMode() = control.InitialMode() ? "I" : "X";
+  ReadFrom(block.DataPath, "CBCTRL", [&](CompanyFile& file) {
+    BankControlRecord control;
+    control.BankGlAccount() = account;
+    file.Record() = control.Image();
+    if (control.BankGlAccount() != account || file.Access(OpGetEqual) != StatusOk) {
+      throw CommandError{Join("there is no bank account ", account)};
+    }
+    control.Image() = file.Record();
+    block.SystemSettings.SetSelectedAccount(file.Position());
+    block.SystemSettings.AccountMode() = control.InitialMode() ? "I" : "X";
+  });
 }
 
 void ApplyOptions(const Arguments& arguments, HandOverBlock& block) {

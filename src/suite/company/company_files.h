@@ -27,6 +27,9 @@ class CompanyFile {
   // OpCreate empties the file.
   Status Access(FileOperation operation, int key_number = 0);
 
+  // Of the current record.
+  std::int64_t Position() const { return request_.FilePosition; }
+
   // For units of work. One that is still open when this object ends is rolled back.
   RecordStore& Store() { return *store_; }
 
