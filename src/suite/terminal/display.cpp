@@ -79,6 +79,7 @@ Display::Display(const TerminalState& found) : output_{std::fopen("/dev/null", "
   noecho();
   typeahead(-1);
   keypad(stdscr, true);
+  meta(stdscr, true);  // all eight bits of typed UTF-8
   Resize();
   if (found.shown) Show(found.view);
 
