@@ -5,13 +5,16 @@
 #include "programs/clearing/clearing.h"
 #include "programs/cshall/cash_detail_report.h"
 #include "programs/cshtot/cash_summary_report.h"
+#include "programs/dwledgr/misc_posting.h"
 #include "programs/dwprint/misc_items_report.h"
+#include "programs/finalize/reconciliation_driver.h"
 #include "programs/gltrail/journal_report.h"
 #include "programs/printrun/report_run_control.h"
 #include "programs/proofrpt/reconciliation_report.h"
 #include "programs/registr/check_register.h"
 #include "programs/settlist/cleared_items_report.h"
 #include "programs/xferrpt/transfers_report.h"
+#include "programs/xfersin/transfer_posting.h"
 
 namespace checkbook {
 
@@ -21,13 +24,16 @@ ProgramEntry FindProgram(std::string_view name) {
       {"CLEARING", RunProgram<Clearing>},
       {"CSHALL", RunProgram<CashDetailReport>},
       {"CSHTOT", RunProgram<CashSummaryReport>},
+      {"DWLEDGR", RunProgram<MiscPosting>},
       {"DWPRINT", RunProgram<MiscItemsReport>},
+      {"FINALIZE", RunProgram<ReconciliationDriver>},
       {"GLTRAIL", RunProgram<JournalReport>},
       {"PRINTRUN", RunProgram<ReportRunControl>},
       {"PROOFRPT", RunProgram<ReconciliationReport>},
       {"REGISTR", RunProgram<CheckRegister>},
       {"SETTLIST", RunProgram<ClearedItemsReport>},
       {"XFERRPT", RunProgram<TransfersReport>},
+      {"XFERSIN", RunProgram<TransferPosting>},
   };
   const auto found = programs.find(name);
   return found != programs.end() ? found->second : nullptr;

@@ -1,0 +1,141 @@
+#include "programs/dwledgr/misc_posting.h"
+
+#include "files/posting_lock.h"
+#include "files/selected_account.h"
+#include "files/unit_of_work.h"
+#include "files/varied_number.h"
+#include "reports/report_parameters.h"
+
+namespace checkbook {
+namespace {
+
+// The values of RunParameter.
+constexpr int FromMenu = 0;
+constexpr int AfterReport = 10;
+
+constexpr int ProgressRow = 13;
+
+bool MovesMoneyBetweenBanks(const GlDistributionRecord& line) {
+  return line.EntryType() == "T" && line.DistributionAccount() != line.BankGlAccount();
+}
+
+// The other side of a transfer, in the account that the line names.
+CheckbookMasterRecord MirrorItemOf(const GlDistributionRecord& line) {
+  const Money inflow = Money::Parse(line.DebitAmount()) - Money::Parse(line.CreditAmount());
+  const bool deposit = inflow > Money{};
+
+  CheckbookMasterRecord item;
+  item.BankGlAccount() = line.DistributionAccount();
+  item.EntryClass() = deposit ? "D" : "W";
+  item.EntryType() = line.EntryType();
+  item.TransactionNumber() = Join('T', line.TransactionNumber().substr(1));
+  item.ClearedFlag() = "N";
+  item.BalanceUpdatedFlag() = "N";
+  item.PostedFlag() = "Y";
+  item.AccountingPeriod() = line.AccountingPeriod();
+  item.TransactionDate() = line.TransactionDate();
+  item.EffectiveDate() = line.TransactionDate();
+  StoreAmount(item.Amount(), (deposit ? inflow : -inflow).Text(), Justify::Left);
+  item.Description() = line.Description();
+  return item;
+}
+
+void AddToTotal(Field total, std::string_view amount) {
+  StoreAmount(total, CalculateDecimalStrings(total, DecimalAdd, amount), Justify::Left);
+}
+
+}  // namespace
+
+void MiscPosting::RunMiscPosting() {
+  run_.Introduce("DWLEDGR");
+  run_.runtime.dos.SetFileHandleCount(EnlargedHandleCount);
+  files_.CallBankControlFile(OpOpen);
+  RequireSelectedBankAccount(*this, files_);
+  account_ = files_.control.Record().BankGlAccount();
+
+  if (run_.Step() == FromMenu) PrepareMiscReport();
+  if (run_.Step() == AfterReport) PostMiscItems();
+  OnCloseFiles();
+  run_.StartProgram(block_.NextProgram);
+}
+
+void MiscPosting::OnCloseFiles() {
+  ApplyOpToFiles(OpClose, {&files_.control, &files_.master, &files_.history, &files_.distribution,
+                           &files_.gl_summary, &files_.gl_control});
+  station_.CloseStationRecord();
+  run_.runtime.dos.SetFileHandleCount(RestoreHandleCount);
+}
+
+void MiscPosting::PrepareMiscReport() {
+  block_.ReportParameters = ReportMarker + ReportAccountHeading(files_.control.Record(), 84);
+  OnCloseFiles();
+  StartReportOptions(run_, "DWPRINT", {1, 5});
+}
+
+void MiscPosting::PostMiscItems() {
+  console_.ShowNewScreen();
+  console_.PrintAt(ProgressRow, 19, "Posting Transaction Number :               ");
+  ApplyOpToFiles(OpOpen, {&files_.master, &files_.history, &files_.distribution, &files_.gl_summary,
+                          &files_.gl_control});
+  station_.OpenStationRecord();
+  PostingCutoff = ParseReportParams(block_.ReportParameters, MiscItemsLayout).ReportAsOfDate;
+  files_.CallGlControlFile(OpGetFirst);
+  PostingOpenPeriod = files_.gl_control.Record().GlFirstOpenPeriod();
+
+  PostingLock lock{
+      files_.gateway,
+      station_,
+      {&files_.control, &files_.master, &files_.history, &files_.distribution, &files_.gl_summary}};
+  lock.LockPostingFiles();
+  PostItems();
+  PostLines();
+  lock.ReleasePostingFiles();
+  station_.CloseStationRecord();
+}
+
+// Copies the account's unposted items, up to the posting date, into history.
+void MiscPosting::PostItems() {
+  ForEachOfAccount(files_.master, account_, [&](CheckbookMasterRecord& item) {
+    if (item.IsPosted() || item.TransactionDate() > PostingCutoff) return;
+    console_.PrintAt(ProgressRow, 49, Join(item.TransactionNumber(), ' ', item.TransactionDate()));
+    UnitOfWork unit{run_.runtime};
+    files_.history.Record() = HistoryOf(item);
+    RequireWritten(files_.CallHistoryFile(OpInsert));
+    item.PostedFlag() = "Y";
+    RequireWritten(files_.CallMasterFile(OpUpdate));
+    unit.Commit();
+  });
+}
+
+// The period leads the key, so the walk meets a line again that it has moved out of a closed
+// period. By then the line is posted.
+void MiscPosting::PostLines() {
+  ForEachRecord(files_.distribution, [&](GlDistributionRecord& line) {
+    if (line.BankGlAccount() != account_ || line.IsPosted()) return;
+    if (line.TransactionDate() > PostingCutoff) return;
+    UnitOfWork unit{run_.runtime};
+    if (line.AccountingPeriod() < PostingOpenPeriod) line.AccountingPeriod() = PostingOpenPeriod;
+    AddToSummary(line);
+    line.GlPostedFlag() = "Y";
+    RequireWritten(files_.CallDistributionFile(OpUpdate));
+    if (MovesMoneyBetweenBanks(line)) AddPostedItem(files_, MirrorItemOf(line));
+    unit.Commit();
+  });
+}
+
+void MiscPosting::AddToSummary(const GlDistributionRecord& line) {
+  GlPostingSummaryRecord& summary = files_.gl_summary.Record();
+  summary.GlAccount() = line.DistributionAccount();
+  summary.AccountingPeriod() = line.AccountingPeriod();
+  if (files_.CallGlSummaryFile(OpGetEqual) == StatusOk) {
+    AddToTotal(summary.DebitTotal(), line.DebitAmount());
+    AddToTotal(summary.CreditTotal(), line.CreditAmount());
+    RequireWritten(files_.CallGlSummaryFile(OpUpdate));
+  } else {
+    summary.DebitTotal() = line.DebitAmount();
+    summary.CreditTotal() = line.CreditAmount();
+    RequireWritten(files_.CallGlSummaryFile(OpInsert));
+  }
+}
+
+}  // namespace checkbook

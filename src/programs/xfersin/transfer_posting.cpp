@@ -1,0 +1,133 @@
+#include "programs/xfersin/transfer_posting.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "files/posting_lock.h"
+#include "files/unit_of_work.h"
+#include "files/varied_number.h"
+#include "reports/report_parameters.h"
+
+namespace checkbook {
+namespace {
+
+// The values of RunParameter.
+constexpr int FromMenu = 0;
+constexpr int AfterReport = 10;
+
+constexpr int ProgressRow = 7;
+
+bool IsVoid(const CheckbookMasterRecord& item) { return item.EntryType() == "V"; }
+
+bool IsCheck(const CheckbookMasterRecord& item) {
+  return item.EntryType() == "R" || item.EntryType() == "M" || item.EntryType() == "B";
+}
+
+bool SameAmount(const CheckbookMasterRecord& a, const CheckbookMasterRecord& b) {
+  return Money::Parse(a.Amount()) == Money::Parse(b.Amount());
+}
+
+CheckbookMasterRecord ItemOf(const TransferInRecord& transfer) {
+  CheckbookMasterRecord item;
+  item.Identity() = transfer.Identity();
+  item.ClearedFlag() = IsVoid(item) ? "Y" : "N";  // the bank will never see a void
+  item.BalanceUpdatedFlag() = "N";
+  item.PostedFlag() = "Y";
+  item.TransactionDate() = transfer.TransactionDate();
+  item.EffectiveDate() = transfer.EffectiveDate();
+  item.Amount() = transfer.Amount();
+  item.Description() = transfer.Description();
+  return item;
+}
+
+}  // namespace
+
+void TransferPosting::RunTransferPosting() {
+  run_.Introduce("XFERSIN");
+  if (run_.Step() == FromMenu) PrepareTransferReport();
+  if (run_.Step() == AfterReport) ConfirmAndPost();
+  run_.StartProgram(block_.NextProgram);
+}
+
+void TransferPosting::OnCloseFiles() {
+  ApplyOpToFiles(OpClose, {&files_.control, &files_.master, &files_.history, &files_.transfer_in,
+                           &files_.dictionary});
+  station_.CloseStationRecord();
+  run_.runtime.dos.SetFileHandleCount(RestoreHandleCount);
+}
+
+void TransferPosting::PrepareTransferReport() { StartReportOptions(run_, "XFERRPT", {2, 4}); }
+
+void TransferPosting::ConfirmAndPost() {
+  constexpr std::string_view Question = "Press <Enter> to post AR and AP,  Press <Esc> to abort.";
+  if (console_.ShowMessageAndWait(Question) == KeyEsc) return;
+  run_.runtime.dos.SetFileHandleCount(EnlargedHandleCount);
+  PostTransfers();
+  OnCloseFiles();
+
+  console_.ShowNewScreen();
+  console_.ShowMessage(12, "Posting is complete.  Press any key to return to the menu.");
+  console_.Sound(NoticeTone);
+  console_.FlushKeys();
+  console_.WaitForKey();
+}
+
+void TransferPosting::PostTransfers() {
+  console_.ShowNewScreen();
+  console_.PrintAt(ProgressRow, 22, "Posting transaction  ");
+  ApplyOpToFiles(OpOpen, {&files_.control, &files_.master, &files_.history, &files_.transfer_in,
+                          &files_.dictionary});
+  station_.OpenStationRecord();
+
+  PostingLock lock{files_.gateway, station_, {&files_.master, &files_.history}};
+  lock.LockPostingFiles();
+  ForEachRecord(files_.transfer_in, [&](const TransferInRecord& transfer) {
+    if (files_.ReadBankAccount(transfer.BankGlAccount()) == StatusOk) TakeIn(transfer);
+  });
+  // Before the release, while nobody can deliver a record that the walk has not seen.
+  files_.CreateFile(files_.transfer_in, files_.transfer_in.DictionaryName());
+  lock.ReleasePostingFiles();
+  station_.CloseStationRecord();
+}
+
+void TransferPosting::TakeIn(const TransferInRecord& transfer) {
+  console_.PrintAt(ProgressRow, 44,
+                   Join(transfer.BankGlAccount(), ' ', transfer.TransactionNumber()));
+  const CheckbookMasterRecord item = ItemOf(transfer);
+  UnitOfWork unit{run_.runtime};
+  if (!IsOnFile(item)) {
+    AddPostedItem(files_, item);
+    if (IsVoid(item)) ClearVoidedCheck(item);
+  }
+  RequireWritten(files_.CallTransferInFile(OpDelete));
+  unit.Commit();
+}
+
+// Whether the item was delivered before. Another item that merely has its number is no repeat.
+bool TransferPosting::IsOnFile(const CheckbookMasterRecord& item) {
+  return std::ranges::any_of(ItemsNumberedLike(files_, item), [&](const auto& stored) {
+    return stored.EntryType() == item.EntryType() &&
+           stored.TransactionDate() == item.TransactionDate() && SameAmount(stored, item);
+  });
+}
+
+// The check keeps its BalanceUpdatedFlag: unless a close has counted it, the next one must, along
+// with the void.
+void TransferPosting::ClearVoidedCheck(const CheckbookMasterRecord& void_item) {
+  CheckbookMasterRecord wanted = void_item;
+  wanted.EntryClass() = "W";
+  std::vector<CheckbookMasterRecord> checks = ItemsNumberedLike(files_, wanted);
+  std::erase_if(checks, [](const auto& item) { return !IsCheck(item); });
+  if (checks.empty()) return;
+
+  // Several checks can have come with one number.
+  const auto likelihood = [&](const CheckbookMasterRecord& check) {
+    return std::pair{SameAmount(check, void_item), !check.IsCleared()};
+  };
+  files_.master.Record() = *std::ranges::max_element(checks, {}, likelihood);
+  RequireWritten(files_.CallMasterFile(OpGetEqual));
+  files_.master.Record().ClearedFlag() = "Y";
+  RequireWritten(files_.CallMasterFile(OpUpdate));
+}
+
+}  // namespace checkbook

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "files/data_files.h"
+#include "files/station_file.h"
+#include "frame/program.h"
+
+namespace checkbook {
+
+// XFERSIN: takes the checks, voids and deposits that payables and receivables left in CBPOST into
+// the checkbook, as posted items with their history. The menu starts it to have XFERRPT list them,
+// and XFERRPT starts it again to post.
+//
+// A post record leaves CBPOST in the unit of work that takes it in, so that happens exactly once.
+// The records of unknown accounts, of which the report has warned, are dropped at the end.
+class TransferPosting final : public FunctionProgram {
+ public:
+  using FunctionProgram::FunctionProgram;
+
+  void OnCloseFiles() override;
+
+ private:
+  void Run() override { RunTransferPosting(); }
+
+  [[noreturn]] void RunTransferPosting();
+  [[noreturn]] void PrepareTransferReport();
+  void ConfirmAndPost();
+  void PostTransfers();
+  void TakeIn(const TransferInRecord& transfer);
+  bool IsOnFile(const CheckbookMasterRecord& item);
+  void ClearVoidedCheck(const CheckbookMasterRecord& void_item);
+
+  DataFiles files_{run_};
+  StationFile station_{files_.gateway};
+};
+
+}  // namespace checkbook
