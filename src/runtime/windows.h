@@ -27,7 +27,7 @@ class Windows : public Interface {
                                std::string_view company_code, std::string_view title) = 0;
 
   // Centres the text on the row, in the colours in force. A text wider than the screen begins on
-  // the row above.
+  // the row above, and is parted between two sentences if it has them.
   virtual void ShowRowMessage(int row, std::string_view text) = 0;
 
   // A blank, framed window. Its colours stay in force.

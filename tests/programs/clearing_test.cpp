@@ -62,8 +62,8 @@ TEST_F(ClearingTest, ListsThePostedItemsUpToTheStatementDate) {
   });
   Start();
   const std::string text = station.Text();
-  EXPECT_EQ(text.substr(text.find("GL Acct") - 5), R"(
-    GL Acct #1000.00  Operating account               Bank # 12-345-678
+  EXPECT_EQ(text.substr(text.find("GL Acct") - 4), R"(
+   GL Acct #1000.00  Operating account               Bank # 12-345-678
   ┌─────────────────────────────────────────────────────────────────────────┐
   │    Transaction    Outstanding Checks     Deposits in Transit   Trans.   │
   │       Date       Number        Amount    Number       Amount    Type    │

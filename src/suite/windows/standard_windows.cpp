@@ -55,7 +55,12 @@ void StandardWindows::DrawScreenFrame(Colours frame, std::uint8_t border_colour,
 }
 
 void StandardWindows::ShowRowMessage(int row, std::string_view text) {
-  if (Length(text) > ScreenColumns) return PrintAt(row - 1, 1, text);
+  if (Length(text) > ScreenColumns) {
+    const std::size_t sentence_end = text.rfind("  ", ScreenColumns);
+    if (sentence_end == std::string_view::npos) return PrintAt(row - 1, 1, text);
+    ShowRowMessage(row - 1, text.substr(0, sentence_end));
+    text = TrimLeft(text.substr(sentence_end));
+  }
   PrintAt(row, (ScreenColumns - Length(text)) / 2 + 1, text);
 }
 
