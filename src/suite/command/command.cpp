@@ -7,6 +7,7 @@
 
 #include "frame/text.h"
 #include "suite/command/arguments.h"
+#include "suite/command/data_commands.h"
 #include "suite/command/station_commands.h"
 #include "suite/system/command_error.h"
 
@@ -22,6 +23,9 @@ struct SubCommand {
 
 const std::vector<SubCommand>& SubCommands() {
   static const std::vector<SubCommand> commands = {
+      {{"init", {"DIR"}, {{"--sample", "", "with accounts and items to try things on"}}},
+       "Makes a company in DIR, which must be new or empty.",
+       InitCommand},
       {{"open", {"DIR"}}, "Runs the menu on the company in DIR.", OpenCommand},
       {{"start",
         {"DIR", "PROGRAM"},
@@ -30,6 +34,12 @@ const std::vector<SubCommand>& SubCommands() {
          {"--parameters", "TEXT", "the report's parameters, in place of asking for them"}}},
        "Starts one program as the menu would, and ends where the menu would return.",
        StartCommand},
+      {{"load", {"DIR", "FILE"}, {{"--replace", "", "empty the file first"}}},
+       "Adds the lines of standard input to a data file as records, all or none.",
+       LoadCommand},
+      {{"dump", {"DIR", "FILE"}},
+       "Writes a data file to standard output, one record to a line, in key order.",
+       DumpCommand},
   };
   return commands;
 }

@@ -15,24 +15,13 @@
 namespace checkbook {
 namespace {
 
-// A failure names the file, as the error window would.
-template <typename Read>
-auto ReadFrom(const std::string& data_path, std::string_view name, Read read) {
-  try {
-    CompanyFile file{data_path, name};
-    return read(file);
-  } catch (const RunTimeError& error) {
-    throw CommandError{Join(data_path, name, ": ", error.what())};
-  }
-}
-
 bool HasGeneralLedger(const std::string& data_path) {
-  return ReadFrom(data_path, "GLCTL",
-                  [](CompanyFile& file) { return file.Access(OpGetFirst) == StatusOk; });
+  return WithCompanyFile(data_path, "GLCTL",
+                         [](CompanyFile& file) { return file.Access(OpGetFirst) == StatusOk; });
 }
 
 void SelectAccount(HandOverBlock& block, std::string_view account) {
-  ReadFrom(block.DataPath, "CBCTRL", [&](CompanyFile& file) {
+  WithCompanyFile(block.DataPath, "CBCTRL", [&](CompanyFile& file) {
     BankControlRecord control;
     control.BankGlAccount() = account;
     file.Record() = control.Image();

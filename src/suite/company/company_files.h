@@ -5,8 +5,10 @@
 #include <string_view>
 
 #include "frame/record.h"
+#include "frame/text.h"
 #include "suite/company/file_catalog.h"
 #include "suite/records/record_store.h"
+#include "suite/system/command_error.h"
 
 namespace checkbook {
 
@@ -39,5 +41,17 @@ class CompanyFile {
   CreateBlock create_{};
   std::string record_;
 };
+
+// For the commands: `use` gets the open file, and a run-time error becomes a CommandError that
+// names the file, as the error window would.
+template <typename Use>
+auto WithCompanyFile(const std::string& data_path, std::string_view name, Use use) {
+  try {
+    CompanyFile file{data_path, name};
+    return use(file);
+  } catch (const RunTimeError& error) {
+    throw CommandError{Join(data_path, name, ": ", error.what())};
+  }
+}
 
 }  // namespace checkbook

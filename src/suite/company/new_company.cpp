@@ -1,0 +1,94 @@
+#include "suite/company/new_company.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "frame/dates.h"
+#include "frame/text.h"
+#include "suite/company/company_files.h"
+#include "suite/company/record_exchange.h"
+#include "suite/company/settings_file.h"
+#include "suite/system/command_error.h"
+#include "suite/system/install_paths.h"
+
+namespace checkbook {
+namespace {
+
+namespace fs = std::filesystem;
+
+// "2/15" is the 15th two months ago, and "02" that month's period.
+std::string DateFor(std::string_view placeholder, const LocalTime& today) {
+  const int months_ago = static_cast<int>(WholeNumber(placeholder));
+  const YearMonth month = NormaliseMonth({today.year, today.month - months_ago});
+  const std::string period = ZeroFilled(month.year, 2) + ZeroFilled(month.month, 2);
+  const std::size_t slash = placeholder.find('/');
+  if (slash == std::string_view::npos) return period;
+  const std::int64_t day = WholeNumber(placeholder.substr(slash + 1));
+  return period + ZeroFilled(std::min<std::int64_t>(day, GetDaysInMonth(month)), 2);
+}
+
+std::string Dated(std::string line, const LocalTime& today) {
+  for (std::size_t open = 0; (open = line.find('{')) != std::string::npos;) {
+    const std::size_t width = std::min(line.find('}', open), line.size()) - open + 1;
+    line.replace(open, width, DateFor(line.substr(open + 1, width - 2), today));
+  }
+  return line;
+}
+
+void LoadSample(const std::string& data_path, const fs::path& source, const LocalTime& today) {
+  std::ifstream text{source};
+  if (!text) throw CommandError{Join(source.string(), " cannot be read")};
+  std::stringstream records;
+  for (std::string line; std::getline(text, line);) {
+    records << (line.starts_with('#') ? "" : Dated(line, today)) << '\n';
+  }
+  LoadRecords(data_path, source.stem().string(), records, LoadMode::Add);
+}
+
+void MakeEmptyFolder(const std::string& data_path) {
+  std::error_code error;
+  fs::create_directories(data_path, error);
+  const bool empty = !error && fs::is_empty(data_path, error);
+  if (error) throw CommandError{Join(data_path, ": ", error.message())};
+  if (!empty) throw CommandError{Join(data_path, " is not empty")};
+}
+
+// The folder was empty, so all that it holds is ours.
+void RemoveContents(const std::string& data_path) {
+  std::error_code ignored;
+  for (const auto& entry : fs::directory_iterator{data_path, ignored}) fs::remove(entry, ignored);
+}
+
+// The settings come last: without them a folder is no company, should the process be killed.
+template <typename Fill>
+void Make(const std::string& data_path, const CompanySettings& settings, Fill fill) {
+  MakeEmptyFolder(data_path);
+  try {
+    CreateCompanyFiles(data_path);
+    fill();
+    WriteCompanySettings(data_path, settings);
+  } catch (const std::exception& error) {
+    RemoveContents(data_path);
+    throw CommandError{Join("no company was made in ", data_path, ": ", error.what())};
+  }
+}
+
+}  // namespace
+
+void MakeCompany(const std::string& data_path) {
+  Make(data_path, {.name = "New Company", .heading = "New Company"}, [] {});
+}
+
+void MakeSampleCompany(const std::string& data_path, const LocalTime& today) {
+  const fs::path sample = ShareFolder() / "sample" / "";
+  Make(data_path, ReadCompanySettings(sample), [&] {
+    for (const CatalogEntry& file : CompanyFileEntries()) {
+      const fs::path source = sample / Join(file.name, ".txt");
+      if (fs::exists(source)) LoadSample(data_path, source, today);
+    }
+  });
+}
+
+}  // namespace checkbook
