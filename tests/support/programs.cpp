@@ -15,6 +15,8 @@
 #include "programs/settlist/cleared_items_report.h"
 #include "programs/xferrpt/transfers_report.h"
 #include "programs/xfersin/transfer_posting.h"
+#include "suite/kvodispl/report_display.h"
+#include "suite/menu/menu.h"
 
 namespace checkbook {
 
@@ -32,6 +34,11 @@ ProgramEntry FindProgram(std::string_view name) {
       {"PROOFRPT", RunProgram<ReconciliationReport>},
       {"REGISTR", RunProgram<CheckRegister>},
       {"SETTLIST", RunProgram<ClearedItemsReport>},
+      {"CLEARING", RunProgram<Clearing>},         {"CSHALL", RunProgram<CashDetailReport>},
+      {"CSHTOT", RunProgram<CashSummaryReport>},  {"DWPRINT", RunProgram<MiscItemsReport>},
+      {"GLTRAIL", RunProgram<JournalReport>},     {"KVODISPL", RunProgram<ReportDisplay>},
+      {"PRINTRUN", RunProgram<ReportRunControl>}, {"PROOFRPT", RunProgram<ReconciliationReport>},
+      {"REGISTR", RunProgram<CheckRegister>},     {"SETTLIST", RunProgram<ClearedItemsReport>},
       {"XFERRPT", RunProgram<TransfersReport>},
       {"XFERSIN", RunProgram<TransferPosting>},
   };
