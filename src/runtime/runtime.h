@@ -1,7 +1,10 @@
 #pragma once
 
 #include "runtime/clock.h"
+#include "runtime/commands.h"
 #include "runtime/dos.h"
+#include "runtime/editor.h"
+#include "runtime/help.h"
 #include "runtime/keyboard.h"
 #include "runtime/launcher.h"
 #include "runtime/network.h"
@@ -21,6 +24,9 @@ struct Runtime {
   RecordManager& records;
   Network& network;
   Dos& dos;
+  Editor& editor;
+  Help& help;
+  Commands& commands;
 };
 
 }  // namespace checkbook

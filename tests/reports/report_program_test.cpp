@@ -242,8 +242,9 @@ TEST_F(ReportFrame, ReleasesTheJobToTheNetwork) {
     station.block.SystemSettings.Set(SystemRecord::NetworkFlag, test.network);
     station.block.ReportParameters = test.options;
     station.Start([&](Runtime& real, HandOverBlock& block) {
-      Runtime runtime{real.screen,  real.keyboard, real.clock, real.launcher,
-                      real.windows, real.records,  network,    real.dos};
+      Runtime runtime{real.screen,  real.keyboard, real.clock,   real.launcher,
+                      real.windows, real.records,  network,      real.dos,
+                      real.editor,  real.help,     real.commands};
       return FindProgram("XFERRPT")(runtime, block);
     });
     station.Type("y");

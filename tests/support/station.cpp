@@ -156,8 +156,8 @@ void Station::RunOne(const Entry& program) {
   Services services{{*this, *this, *this, *this}, block};
   const Runtime& real = services.ForProgram();
   InterceptedRecords records{real.records, intercept};
-  Runtime runtime{real.screen,  real.keyboard, real.clock,   real.launcher,
-                  real.windows, records,       real.network, real.dos};
+  Runtime runtime{real.screen,  real.keyboard, real.clock,  real.launcher, real.windows, records,
+                  real.network, real.dos,      real.editor, real.help,     real.commands};
   end_ = program(runtime, block);
   if (!end_.next_program.empty()) hand_overs_.push_back(end_.next_program);
 }

@@ -1,13 +1,20 @@
 #include "suite/host/services.h"
 
+#include "suite/system/install_paths.h"
+
 namespace checkbook {
 
 Services::Services(const Devices& devices, const HandOverBlock& block)
     : records_{OpenRecordStore(block.DataPath, block.WorkPath)},
-      keyboard_{devices.keyboard, *records_},
+      watched_keyboard_{devices.keyboard, *records_},
+      keyboard_{watched_keyboard_},
       windows_{devices.screen, keyboard_, devices.clock},
       network_{block.DataPath, block.StationNumber},
       dos_{block.DataPath, block.PrintCommand},
+      settings_{block.SystemSettings},
+      editor_{devices.screen, keyboard_, settings_.Get(HighlightColours)},
+      help_{devices.screen, keyboard_, windows_, *records_, settings_, ShareFolder() / "help"},
+      commands_{devices.screen, keyboard_, windows_, settings_},
       runtime_{.screen = devices.screen,
                .keyboard = keyboard_,
                .clock = devices.clock,
@@ -15,7 +22,10 @@ Services::Services(const Devices& devices, const HandOverBlock& block)
                .windows = windows_,
                .records = *records_,
                .network = network_,
-               .dos = dos_} {}
+               .dos = dos_,
+               .editor = editor_,
+               .help = help_,
+               .commands = commands_} {}
 
 Key Services::WatchedKeyboard::AwaitKey() {
   records_.BeforeKeyWait();

@@ -4,6 +4,9 @@
 
 #include "frame/hand_over_block.h"
 #include "runtime/runtime.h"
+#include "suite/commands/standard_commands.h"
+#include "suite/editor/standard_editor.h"
+#include "suite/help/standard_help.h"
 #include "suite/records/record_store.h"
 #include "suite/system/flock_network.h"
 #include "suite/system/linux_dos.h"
@@ -43,10 +46,15 @@ class Services {
   };
 
   std::unique_ptr<RecordStore> records_;
-  WatchedKeyboard keyboard_;
+  WatchedKeyboard watched_keyboard_;
+  LookAheadKeyboard keyboard_;
   StandardWindows windows_;
   FlockNetwork network_;
   LinuxDos dos_;
+  const SystemRecord settings_;  // for the colours
+  StandardEditor editor_;
+  StandardHelp help_;
+  StandardCommands commands_;
   Runtime runtime_;
 };
 
