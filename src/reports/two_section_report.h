@@ -14,7 +14,7 @@ struct SectionTexts {
   std::string_view item_rule;
   std::string_view increase_total;
   std::string_view decrease_total;
-  int closing_block_lines = 0;  // from the rule under the last item on
+  int closing_block_lines = 0;  // the room that the end of the report asks for
 };
 
 // CSHALL, PROOFRPT and SETTLIST: a balance of one account, plus the selected deposits, less the

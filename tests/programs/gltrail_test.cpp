@@ -143,6 +143,41 @@ TEST_F(Gltrail, TotalsThatGoOverThePageStayUnderTheirOwnPeriod) {
                                    "03-88  | Totals Account 4000.00 101.00 | Grand Totals 101.00"));
 }
 
+TEST_F(Gltrail, ItsTotalsAreThoseThatThePostingSentToTheGeneralLedger) {
+  company.Add(BankAccount());
+  for (int number = 1; number <= 60; ++number) {
+    const std::string amount = Money::FromCents(1001 * number).Text();
+    const std::string date = Join("88", ZeroFilled(number % 4 + 1, 2), "15");
+    const CheckbookMasterRecord item =
+        Item({.number = ZeroFilled(number, 7), .flags = "NN ", .date = date, .amount = amount});
+    company.Add(item);
+    company.Add(std::vector{
+        Line(item, {.line = "000", .account = "1000.00", .debit = amount}),
+        Line(item, {.account = number % 3 == 0 ? "4000.00" : "4100.00", .credit = amount})});
+  }
+  station.SelectAccount();
+  station.block.RunParameter = "10";
+  station.block.ReportParameters = AccountParameters("033188");
+  station.Start("DWLEDGR");
+
+  std::vector<std::string> sent;
+  for (const GlPostingSummaryRecord& summary : company.All<GlPostingSummaryRecord>()) {
+    sent.push_back(Join(summary.AccountingPeriod(), summary.GlAccount(),
+                        Money::Parse(summary.DebitTotal()).RightJustified(),
+                        Money::Parse(summary.CreditTotal()).RightJustified()));
+  }
+  std::vector<std::string> printed;
+  for (const Page& page : RunReport(station, "GLTRAIL", "1288S")) {
+    const std::string period = Join(Slice(page.at(3), 80, 2), Slice(page.at(3), 77, 2));
+    for (const std::string& line : page) {
+      if (Slice(line, 22, 14) != "Totals Account") continue;
+      printed.push_back(Join(period, Slice(line, 37, 7), Slice(line, 77, 12), Slice(line, 91, 12)));
+    }
+  }
+  EXPECT_THAT(sent, SizeIs(9));
+  EXPECT_THAT(printed, testing::UnorderedElementsAreArray(sent));
+}
+
 TEST_F(Gltrail, ATerminatedJournalSaysSoOnItsLastLineAndPurgesNothing) {
   AddThreeMonths();
   TypeWhilePrinting(station, "<Esc>", 1);
