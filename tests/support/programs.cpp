@@ -23,6 +23,7 @@ namespace checkbook {
 ProgramEntry FindProgram(std::string_view name) {
   static const std::map<std::string_view, ProgramEntry> programs = {
       // One line for each executable.
+      // clang-format off
       {"CLEARING", RunProgram<Clearing>},
       {"CSHALL", RunProgram<CashDetailReport>},
       {"CSHTOT", RunProgram<CashSummaryReport>},
@@ -30,17 +31,14 @@ ProgramEntry FindProgram(std::string_view name) {
       {"DWPRINT", RunProgram<MiscItemsReport>},
       {"FINALIZE", RunProgram<ReconciliationDriver>},
       {"GLTRAIL", RunProgram<JournalReport>},
+      {"KVODISPL", RunProgram<ReportDisplay>},
       {"PRINTRUN", RunProgram<ReportRunControl>},
       {"PROOFRPT", RunProgram<ReconciliationReport>},
       {"REGISTR", RunProgram<CheckRegister>},
       {"SETTLIST", RunProgram<ClearedItemsReport>},
-      {"CLEARING", RunProgram<Clearing>},         {"CSHALL", RunProgram<CashDetailReport>},
-      {"CSHTOT", RunProgram<CashSummaryReport>},  {"DWPRINT", RunProgram<MiscItemsReport>},
-      {"GLTRAIL", RunProgram<JournalReport>},     {"KVODISPL", RunProgram<ReportDisplay>},
-      {"PRINTRUN", RunProgram<ReportRunControl>}, {"PROOFRPT", RunProgram<ReconciliationReport>},
-      {"REGISTR", RunProgram<CheckRegister>},     {"SETTLIST", RunProgram<ClearedItemsReport>},
       {"XFERRPT", RunProgram<TransfersReport>},
       {"XFERSIN", RunProgram<TransferPosting>},
+      // clang-format on
   };
   const auto found = programs.find(name);
   return found != programs.end() ? found->second : nullptr;
