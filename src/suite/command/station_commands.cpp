@@ -10,6 +10,7 @@
 #include "suite/company/station_number.h"
 #include "suite/host/exec.h"
 #include "suite/host/supervisor.h"
+#include "suite/menu/menu_entries.h"
 #include "suite/system/command_error.h"
 
 namespace checkbook {
@@ -56,6 +57,7 @@ int RunStation(const Arguments& arguments, std::string_view program, bool ends_a
   HandOverBlock block = NewHandOverBlock(settings, data_path, station.Value());
   block.GLInstalled = HasGeneralLedger(data_path);
   ApplyOptions(arguments, block);
+  block.ScreenTitle = ScreenTitleFor(program, block.RunParameter);
   return Supervise(program, {.block = block, .ends_at_menu = ends_at_menu});
 }
 

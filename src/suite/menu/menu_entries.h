@@ -89,4 +89,15 @@ inline constexpr auto MenuEntries = std::to_array<MenuEntry>({
      .options_first = true},
 });
 
+inline constexpr std::string_view MenuTitle = "CHECKBOOK";
+
+// The title under which the menu starts that step of a program; its own for any other.
+constexpr std::string_view ScreenTitleFor(std::string_view program,
+                                          std::string_view run_parameter) {
+  for (const MenuEntry& entry : MenuEntries) {
+    if (entry.program == program && entry.run_parameter == run_parameter) return entry.title;
+  }
+  return MenuTitle;
+}
+
 }  // namespace checkbook

@@ -58,7 +58,7 @@ void DrawEntries(ProgramRun& run, std::size_t highlighted) {
 void DrawMenuScreen(ProgramRun& run, const std::optional<BankControlRecord>& account,
                     std::size_t highlighted, std::string_view notice) {
   Console& console = run.console;
-  run.block.ScreenTitle = "CHECKBOOK";
+  run.block.ScreenTitle = MenuTitle;
   console.ShowNewScreen();
   console.SetEmphasisColours();
   console.ShowMessage(CompanyRow, Trim(run.block.SystemSettings.CompanyName()));

@@ -17,8 +17,9 @@ using testing::HasSubstr;
 using testing::MatchesRegex;
 
 // The exit status, the output and the errors.
-std::tuple<int, std::string, std::string> Checkbook(const std::vector<std::string>& words) {
-  std::istringstream in;
+std::tuple<int, std::string, std::string> Checkbook(const std::vector<std::string>& words,
+                                                    const std::string& input = "") {
+  std::istringstream in{input};
   std::ostringstream out;
   std::ostringstream errors;
   const int status = RunCheckbookCommand(words, {in, out, errors});
@@ -28,6 +29,18 @@ std::tuple<int, std::string, std::string> Checkbook(const std::vector<std::strin
 TEST(Command, HelpNeedsNoOperands) {
   EXPECT_THAT(Checkbook({"--help"}), FieldsAre(0, HasSubstr("checkbook open DIR\n"), ""));
   EXPECT_THAT(Checkbook({"start", "--help"}), FieldsAre(0, HasSubstr("  --run N  "), ""));
+}
+
+TEST(Command, InitLoadAndDumpWorkTogether) {
+  const TemporaryFolder folder;
+  const std::string dir = folder.Path() + "books";
+  const std::string summary = "1000.008803      100.00        0.00\n";
+  EXPECT_THAT(Checkbook({"init", dir, "--sample"}), FieldsAre(0, "", ""));
+  EXPECT_THAT(Checkbook({"load", dir, "CB2GL"}, summary), FieldsAre(0, "", ""));
+  EXPECT_THAT(Checkbook({"dump", dir, "CB2GL"}),
+              FieldsAre(0, AllOf(HasSubstr(summary), HasSubstr("4000.00")), ""));
+  EXPECT_THAT(Checkbook({"load", "--replace", dir, "cb2gl"}, summary), FieldsAre(0, "", ""));
+  EXPECT_THAT(Checkbook({"dump", dir, "cb2gl"}), FieldsAre(0, summary, ""));
 }
 
 TEST(Command, AMistakeGetsOneLineAndStatusOne) {
