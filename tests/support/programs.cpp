@@ -16,6 +16,7 @@
 #include "programs/xferrpt/transfers_report.h"
 #include "programs/xfersin/transfer_posting.h"
 #include "suite/kvodispl/report_display.h"
+#include "suite/kvoropts/report_options.h"
 #include "suite/menu/menu.h"
 
 namespace checkbook {
@@ -42,6 +43,8 @@ ProgramEntry FindProgram(std::string_view name) {
       {"DWPRINT", RunProgram<MiscItemsReport>},
       {"GLTRAIL", RunProgram<JournalReport>},
       {"KVODISPL", RunProgram<ReportDisplay>},
+      {"KVOROPTS", RunProgram<ReportOptions>},
+      {"MENU", RunProgram<SuiteMenu>},
       {"PRINTRUN", RunProgram<ReportRunControl>},
       {"PROOFRPT", RunProgram<ReconciliationReport>},
       {"REGISTR", RunProgram<CheckRegister>},
