@@ -15,7 +15,8 @@ class MaintenanceHooks {
 
   // Every operation of the engine on the main file. A program may add to it, or answer in the
   // file's place. After StatusRecordChanged the engine reads the record again with OpGetDirect, and
-  // repeats the write if the record is still what the user saw.
+  // repeats the write if the record is still what the user saw. A failed OpInsert is reported as a
+  // duplicate, unless the program has given its own reason and answers Refuse as well.
   virtual Status AccessMainFile(FileOperation operation) { return MainFile().Access(operation); }
 
   virtual void OnRecordEvent(RecordEvent /*event*/) {}

@@ -36,6 +36,7 @@ bool RecordAdding::EnterNewRecord() {
 bool RecordAdding::StoreNewRecord() {
   if (!bench_.Agrees(&MaintenanceHooks::OnBeforeAdd)) return false;
   if (file_.Succeeds(OpInsert)) return true;
+  if (bench_.state.ErrorFlag == Refuse) return false;  // the program has told the user why
   bench_.run.console.Beep();
   bench_.ShowNotice(DuplicateMessage);
   return false;

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "programs/bankdef/account_maintenance.h"
+#include "programs/bankpik/account_picker.h"
 #include "programs/clearing/clearing.h"
 #include "programs/cshall/cash_detail_report.h"
 #include "programs/cshtot/cash_summary_report.h"
@@ -25,6 +27,8 @@ ProgramEntry FindProgram(std::string_view name) {
   static const std::map<std::string_view, ProgramEntry> programs = {
       // One line for each executable.
       // clang-format off
+      {"BANKDEF", RunProgram<AccountMaintenance>},
+      {"BANKPIK", RunProgram<AccountPicker>},
       {"CLEARING", RunProgram<Clearing>},
       {"CSHALL", RunProgram<CashDetailReport>},
       {"CSHTOT", RunProgram<CashSummaryReport>},
