@@ -1,0 +1,123 @@
+#include <gmock/gmock.h>
+
+#include "support/records.h"
+#include "support/station.h"
+
+// The postings and the reconciliation, each from the menu's start through options and reports and
+// back to the menu.
+
+namespace checkbook {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+// The amount at the end of the report's line that begins with the label.
+Money Printed(const std::string& report, const std::string& label) {
+  const std::size_t line = report.find('\n' + label);
+  EXPECT_NE(line, std::string::npos) << label << " in\n" << report;
+  return Money::Parse(report.substr(line + 68, AmountWidth));
+}
+
+class MonthEndTest : public testing::Test {
+ protected:
+  MonthEndTest() {
+    BankControlRecord account = BankAccount();
+    account.HistoryRetentionMonths() = "01";
+    company_.Add(account);
+    station_.SelectAccount();
+  }
+
+  void Enter(ItemFacts facts) {
+    facts.flags = "NN ";
+    company_.Add(Item(facts));
+  }
+
+  void RunFromMenu(std::string_view program, std::string_view keys) {
+    station_.block.RunParameter = "0";
+    station_.StartChain(program);
+    station_.Type(keys);
+    ASSERT_EQ(station_.Next(), MenuProgram) << station_.Text();
+  }
+
+  void PostItems(std::string_view date) { RunFromMenu("DWLEDGR", Join(date, "<Enter>P<Enter>y")); }
+  void PostTransfers() { RunFromMenu("XFERSIN", "<Enter>y<Enter><Enter>"); }
+
+  BankControlRecord Account() const { return company_.All<BankControlRecord>().front(); }
+
+  Money RegisterBalance() const {
+    Money balance = Money::Parse(Account().HistoryOpeningBalance());
+    for (const HistoryRecord& record : company_.All<HistoryRecord>()) {
+      balance += SignedAmount(record);
+    }
+    return balance;
+  }
+
+  // Closes a statement, and holds the new checkbook balance against the three reports.
+  void Reconcile(std::string_view date, std::string_view ending_balance, std::string_view marks,
+                 std::string_view checkbook_balance) {
+    const Money register_before = RegisterBalance();
+    RunFromMenu("FINALIZE",
+                Join(date, "<Enter>", ending_balance, "<Enter>P<Enter>", marks, "<F9><Enter>"));
+    EXPECT_THAT(station_.HandOvers(),
+                ElementsAre("KVOROPTS", "CLEARING", "FINALIZE", "CSHALL", "FINALIZE", "PROOFRPT",
+                            "FINALIZE", "SETTLIST", "FINALIZE", MenuProgram));
+
+    const Money balance = Money::Parse(Account().CheckbookBalance());
+    const std::vector<std::string> jobs = company_.PrintJobs();
+    EXPECT_EQ(balance.Text(), checkbook_balance);
+    EXPECT_EQ(balance, Printed(jobs.end()[-3], "Ending Checkbook Cash Account Total"));
+    EXPECT_EQ(balance, Printed(jobs.end()[-2], "Adjusted Bank Statement Balance"));
+    EXPECT_EQ(RegisterBalance(), register_before);
+  }
+
+  TestCompany company_;
+  Station station_{company_};
+};
+
+TEST_F(MonthEndTest, TheItemsThatWereListedArePosted) {
+  Enter({.number = "0001002"});
+  Enter({.number = "0001003", .date = "880401"});
+  PostItems("033188");
+  EXPECT_THAT(station_.HandOvers(), ElementsAre("KVOROPTS", "DWPRINT", "DWLEDGR", MenuProgram));
+  EXPECT_THAT(company_.PrintJobs(),
+              ElementsAre(AllOf(HasSubstr("0001002"), Not(HasSubstr("0001003")))));
+  EXPECT_THAT(company_.All<HistoryRecord>(), ElementsAre(HistoryOf(Item({.number = "0001002"}))));
+}
+
+TEST_F(MonthEndTest, TheTransfersThatWereListedAreTakenIn) {
+  const ItemFacts check{.kind = "WR", .number = "0005001"};
+  company_.Add(PostRecord(check));
+  PostTransfers();
+  EXPECT_THAT(station_.HandOvers(), ElementsAre("KVOROPTS", "XFERRPT", "XFERSIN", MenuProgram));
+  EXPECT_THAT(company_.PrintJobs(), ElementsAre(HasSubstr("0005001")));
+  EXPECT_THAT(company_.All<HistoryRecord>(), ElementsAre(HistoryOf(Item(check))));
+}
+
+TEST_F(MonthEndTest, TwoClosesAgreeWithTheirReports) {
+  // March: the deposit clears, one check is voided at once, and two stay outstanding.
+  Enter({.number = "0001002", .amount = "250.10"});
+  PostItems("033188");
+  Enter({.kind = "WW", .number = "0001003", .date = "880330", .amount = "9.99"});
+  company_.Add(std::vector{PostRecord({.kind = "WR", .number = "0005001", .amount = "100.00"}),
+                           PostRecord({.kind = "DV", .number = "0005001", .amount = "100.00"}),
+                           PostRecord({.kind = "WR", .number = "0005002", .amount = "40.05"}),
+                           PostRecord({.kind = "WR", .number = "0005003", .amount = "30.00"})});
+  PostTransfers();
+  Reconcile("033188", "1250.10", "+", "1180.05");
+
+  // April: March's late entry is posted, and a counted check is voided. Everything clears.
+  Enter({.number = "0001004", .date = "880410", .amount = "0.01"});
+  PostItems("043088");
+  company_.Add(
+      PostRecord({.kind = "DV", .number = "0005003", .date = "880405", .amount = "30.00"}));
+  PostTransfers();
+  Reconcile("043088", "1200.07", "<Ins>", "1200.07");
+
+  EXPECT_THAT(company_.Images("CBMAST"), testing::IsEmpty());
+  EXPECT_EQ(Trim(Account().HistoryOpeningBalance()), "1180.05");
+}
+
+}  // namespace
+}  // namespace checkbook
