@@ -17,6 +17,9 @@ namespace checkbook {
 class CompanyDatabase {
  public:
   CompanyDatabase(std::string data_path, std::chrono::milliseconds patience);
+  CompanyDatabase(const CompanyDatabase&) = delete;
+  CompanyDatabase& operator=(const CompanyDatabase&) = delete;
+  ~CompanyDatabase() { connection_.RollBack(); }  // while the index files are still locked
 
   // `name` is one of the company's files. The result must not outlive this object.
   std::unique_ptr<StoredFile> Open(const std::string& name);

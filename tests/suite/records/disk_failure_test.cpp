@@ -1,0 +1,226 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "support/child_process.h"
+#include "support/failing_disk.h"
+#include "support/store_file.h"
+#include "support/test_company.h"
+
+namespace checkbook {
+namespace {
+
+using testing::AnyOf;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::unique_ptr<RecordStore> StoreOf(const TestCompany& company) {
+  return OpenRecordStore(company.Path(), company.Path());
+}
+
+std::string Contents(const TestCompany& company, std::initializer_list<const char*> names) {
+  const auto store = StoreOf(company);
+  std::string text;
+  for (const char* name : names) {
+    for (const std::string& image : StoreFile{*store, name}.All()) text += image + ' ';
+  }
+  return text;
+}
+
+// Copies CBGLDET's "keep" to a work file, as the purge does, and returns the stamp.
+FileStamp PrepareReplacement(RecordStore& store) {
+  StoreFile lines{store, "CBGLDET"};
+  StoreFile copy{store, "CBDETTST", *FindCompanyFile("CBGLDET")};
+  FileStamp stamp = store.StampOf("CBGLDET");
+  copy.Do(OpInsert, "keep");
+  lines.Do(OpClose);
+  copy.Do(OpClose);
+  return stamp;
+}
+
+void AddLines(const TestCompany& company) {
+  const auto store = StoreOf(company);
+  StoreFile lines{*store, "CBGLDET"};
+  for (const char* image : {"keep", "purge"}) lines.Do(OpInsert, image);
+}
+
+class AtEveryDiskChange : public testing::TestWithParam<FailingDisk::Fault> {};
+
+TEST_P(AtEveryDiskChange, APostingOverSeveralFilesIsAllOrNothing) {
+  const std::string before = "item post ";
+  const std::string after = "posted history ";
+  int n = 0;
+  for (bool struck = true; struck;) {
+    SCOPED_TRACE(++n);
+    const TestCompany company;
+    StoreFile{*StoreOf(company), "CBMAST"}.Do(OpInsert, "item");
+    StoreFile{*StoreOf(company), "CBPOST"}.Do(OpInsert, "post");
+
+    bool reported_done = false;
+    struck = FailingDisk::Run(company.Path(), n, GetParam(), [&] {
+      const auto store = StoreOf(company);
+      StoreFile master{*store, "CBMAST"};
+      StoreFile history{*store, "CBHIST"};
+      StoreFile posts{*store, "CBPOST"};
+      const ErrorNumber error = ErrorRaisedBy([&] {
+        store->BeginPosting();
+        store->BeginUnit();
+        master.Do(OpGetFirst);
+        master.Do(OpUpdate, "posted");
+        history.Do(OpInsert, "history");
+        posts.Do(OpCreate);
+        store->CommitUnit();
+        master.Do(OpEndTransaction);
+      });
+      EXPECT_THAT(error, AnyOf(ErrorNone, ErrorDeviceIo));
+      reported_done = error == ErrorNone;
+      store->AbandonPosting();
+    });
+
+    const std::string contents = Contents(company, {"CBMAST", "CBHIST", "CBPOST"});
+    ASSERT_THAT(contents, AnyOf(after, reported_done || !struck ? after : before));
+    EXPECT_EQ(StoreFile(*StoreOf(company), "CBHIST").Do(OpInsert), StatusOk);
+  }
+  EXPECT_GT(n, 30);
+}
+
+TEST_P(AtEveryDiskChange, AFileIsReplacedWholeOrNotAtAll) {
+  int n = 0;
+  for (bool struck = true; struck;) {
+    SCOPED_TRACE(++n);
+    const TestCompany company;
+    AddLines(company);
+    bool replaced = false;
+    struck = FailingDisk::Run(company.Path(), n, GetParam(), [&] {
+      const auto store = StoreOf(company);
+      ErrorRaisedBy([&] {
+        replaced = store->ReplaceFile("CBGLDET", "CBDETTST", PrepareReplacement(*store));
+      });
+    });
+
+    const std::string contents = Contents(company, {"CBGLDET"});
+    if (GetParam() == FailingDisk::KillProcess) replaced = !struck || contents == "keep ";
+    ASSERT_EQ(contents, replaced ? "keep " : "keep purge ");
+    EXPECT_TRUE(struck || replaced);
+  }
+  EXPECT_GT(n, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, AtEveryDiskChange,
+                         testing::Values(FailingDisk::FailOnce, FailingDisk::FailForGood,
+                                         FailingDisk::KillProcess));
+
+TEST(FullDisk, IsNamedAndTheStoreWorksOnOnceThereIsRoom) {
+  const TestCompany company;
+  const auto store = StoreOf(company);
+  StoreFile history{*store, "CBHIST"};
+  {
+    const FailingDisk full{company.Path(), 1, FailingDisk::FailForGood, ENOSPC};
+    EXPECT_EQ(ErrorRaisedBy([&] { history.Do(OpInsert, "lost"); }), ErrorDiskFull);
+    EXPECT_EQ(ErrorRaisedBy([&] {
+                StoreFile{*store, "CBDETTST", WorkFileEntries()[0]};
+              }),
+              ErrorDiskFull);
+  }
+  history.Do(OpInsert, "kept");
+  EXPECT_THAT(history.All(), ElementsAre("kept"));
+}
+
+TEST(FullDisk, LosesThePostingAndNoLaterWriteSlipsThroughAlone) {
+  const TestCompany company;
+  const auto store = StoreOf(company);
+  StoreFile history{*store, "CBHIST"};
+  StoreFile master{*store, "CBMAST"};
+  store->BeginPosting();
+  history.Do(OpInsert, "finished");
+  store->BeginUnit();
+  {
+    const FailingDisk full{company.Path(), 1, FailingDisk::FailOnce, ENOSPC};
+    EXPECT_EQ(ErrorRaisedBy([&] { master.Do(OpInsert, "fails"); }), ErrorDiskFull);
+  }
+  store->RollBackUnit();
+  EXPECT_EQ(ErrorRaisedBy([&] { master.Do(OpInsert, "later"); }), ErrorDiskFull);
+  EXPECT_EQ(ErrorRaisedBy([&] { store->BeginUnit(); }), ErrorDiskFull);
+  EXPECT_EQ(ErrorRaisedBy([&] { master.Do(OpEndTransaction); }), ErrorDiskFull);
+  EXPECT_THAT(history.All(), IsEmpty());
+  EXPECT_THAT(master.All(), IsEmpty());
+}
+
+TEST(FullDisk, SpoilsAWorkFileRatherThanShortenIt) {
+  const TestCompany company;
+  const auto store = StoreOf(company);
+  StoreFile work{*store, "CBDETTST", WorkFileEntries()[0]};
+  work.Do(OpInsert, "line");
+  {
+    const FailingDisk full{company.Path(), 1, FailingDisk::FailOnce, ENOSPC};
+    store->BeforeKeyWait();
+  }
+  EXPECT_EQ(ErrorRaisedBy([&] { work.Do(OpGetFirst); }), ErrorDiskFull);
+  EXPECT_EQ(ErrorRaisedBy([&] { work.Do(OpClose); }), ErrorDiskFull);
+  EXPECT_EQ(work.Do(OpClose), StatusOk);
+  EXPECT_EQ(ErrorRaisedBy([&] { work.Do(OpOpen); }), ErrorFileNotFound);
+}
+
+class ReplaceFile : public testing::Test {
+ protected:
+  ReplaceFile() {
+    AddLines(company_);
+    stamp_ = PrepareReplacement(*StoreOf(company_));
+  }
+
+  bool Replace() { return StoreOf(company_)->ReplaceFile("CBGLDET", "CBDETTST", stamp_); }
+
+  TestCompany company_;
+  FileStamp stamp_;
+};
+
+TEST_F(ReplaceFile, WaitsUntilNoStationHasTheFileOpenAndGoesByEachStampOnce) {
+  const auto other = StoreOf(company_);
+  StoreFile lines{*other, "CBGLDET"};
+  EXPECT_FALSE(Replace());
+  lines.Do(OpClose);
+  EXPECT_TRUE(Replace());
+  EXPECT_FALSE(std::filesystem::exists(company_.Path() + "CBDETTST.IDX"));
+
+  PrepareReplacement(*other);
+  EXPECT_FALSE(Replace());
+  lines.Do(OpOpen);
+  lines.request.FileKeyNumber = 1;
+  EXPECT_THAT(lines.All(), ElementsAre("keep"));
+}
+
+TEST_F(ReplaceFile, RefusesAfterAnyWrite) {
+  for (const FileOperation write : {OpInsert, OpUpdate, OpDelete, OpCreate}) {
+    const auto other = StoreOf(company_);
+    stamp_ = PrepareReplacement(*other);
+    StoreFile lines{*other, "CBGLDET"};
+    lines.Do(OpGetFirst);
+    lines.Do(write);
+    lines.Do(OpClose);
+    EXPECT_FALSE(Replace()) << write;
+  }
+}
+
+TEST_F(ReplaceFile, RefusesACopyWithOtherKeys) {
+  StoreFile{*StoreOf(company_), "CBDETTST", WorkFileEntries()[0]}.Do(OpClose);
+  EXPECT_FALSE(Replace());
+  EXPECT_EQ(Contents(company_, {"CBGLDET"}), "keep purge ");
+}
+
+TEST_F(ReplaceFile, LeavesNoJournalOfAKilledStationToTheNewFile) {
+  ChildProcess station{[&] {
+    const auto store = StoreOf(company_);
+    StoreFile lines{*store, "CBGLDET"};
+    store->BeginUnit();
+    for (int line = 0; line < 20'000; ++line) lines.Do(OpInsert);  // more than the cache holds
+    ChildProcess::Freeze();
+  }};
+  station.AwaitFreeze();
+  station.Kill();
+  ASSERT_TRUE(std::filesystem::exists(company_.Path() + "CBGLDET.DAT-journal"));
+  EXPECT_TRUE(Replace());
+  EXPECT_EQ(Contents(company_, {"CBGLDET"}), "keep ");
+}
+
+}  // namespace
+}  // namespace checkbook

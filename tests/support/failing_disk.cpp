@@ -1,0 +1,111 @@
+#include "support/failing_disk.h"
+
+#include <fcntl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+
+#include "support/child_process.h"
+
+namespace checkbook {
+namespace {
+
+std::atomic<FailingDisk*> active_disk = nullptr;
+
+}  // namespace
+
+FailingDisk::FailingDisk(const std::string& folder, int n, Fault fault, int system_error)
+    : folder_{std::filesystem::canonical(folder) / ""},
+      n_{n},
+      fault_{fault},
+      system_error_{system_error} {
+  active_disk = this;
+}
+
+FailingDisk::~FailingDisk() { active_disk = nullptr; }
+
+bool FailingDisk::Run(const std::string& folder, int n, Fault fault,
+                      const std::function<void()>& work) {
+  const auto run = [&] {
+    const FailingDisk disk{folder, n, fault};
+    work();
+    return disk.HasStruck();
+  };
+  if (fault != KillProcess) return run();
+  const ChildProcess::Outcome outcome = ChildProcess{run}.Wait();
+  if (outcome == ChildProcess::Failed) throw std::runtime_error{"the work failed by itself"};
+  return outcome == ChildProcess::Killed;
+}
+
+bool FailingDisk::Refuses(const char* path) {
+  FailingDisk* const disk = active_disk;
+  if (disk == nullptr) return false;
+  std::error_code no_file;
+  const std::string place = std::filesystem::weakly_canonical(path, no_file) / "";
+  if (!place.starts_with(disk->folder_)) return false;
+
+  const int change = ++disk->changes_;
+  if (change < disk->n_ || (change > disk->n_ && disk->fault_ == FailOnce)) return false;
+  if (disk->fault_ == KillProcess) kill(getpid(), SIGKILL);
+  errno = disk->system_error_;
+  return true;
+}
+
+bool FailingDisk::Refuses(int descriptor) {
+  return active_disk != nullptr && Refuses(("/proc/self/fd/" + std::to_string(descriptor)).c_str());
+}
+
+namespace {
+
+template <typename File, typename... Arguments>
+long CallUnlessRefused(File file, long system_call, Arguments... arguments) {
+  return FailingDisk::Refuses(file) ? -1 : syscall(system_call, arguments...);
+}
+
+}  // namespace
+
+// Defined in the test program, these take the place of the C library's for the libraries too.
+extern "C" {
+
+ssize_t write(int file, const void* bytes, size_t count) {
+  return CallUnlessRefused(file, SYS_write, file, bytes, count);
+}
+
+ssize_t pwrite(int file, const void* bytes, size_t count, off_t offset) {
+  return CallUnlessRefused(file, SYS_pwrite64, file, bytes, count, offset);
+}
+
+ssize_t pwrite64(int file, const void* bytes, size_t count, off64_t offset) {
+  return pwrite(file, bytes, count, offset);
+}
+
+// No test cuts the power, so none needs to wait for the disk.
+int fsync(int file) { return FailingDisk::Refuses(file) ? -1 : 0; }
+
+int fdatasync(int file) { return fsync(file); }
+
+int ftruncate(int file, off_t size) noexcept {
+  return static_cast<int>(CallUnlessRefused(file, SYS_ftruncate, file, size));
+}
+
+int ftruncate64(int file, off64_t size) noexcept { return ftruncate(file, size); }
+
+int unlink(const char* path) noexcept {
+  return FailingDisk::Refuses(path) ? -1 : unlinkat(AT_FDCWD, path, 0);
+}
+
+int link(const char* from, const char* to) noexcept {
+  return FailingDisk::Refuses(to) ? -1 : linkat(AT_FDCWD, from, AT_FDCWD, to, 0);
+}
+
+int rename(const char* from, const char* to) noexcept {
+  return FailingDisk::Refuses(to) ? -1 : renameat(AT_FDCWD, from, AT_FDCWD, to);
+}
+
+}  // extern "C"
+
+}  // namespace checkbook
