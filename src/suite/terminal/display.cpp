@@ -81,10 +81,12 @@ Display::Display(const TerminalState& found) : output_{std::fopen("/dev/null", "
   keypad(stdscr, true);
   meta(stdscr, true);  // all eight bits of typed UTF-8
   Resize();
-  if (found.shown) Show(found.view);
+  Show(found.view);
 
   dup3(STDOUT_FILENO, fileno(output_.get()), O_CLOEXEC);
-  if (!found.shown) Show(found.view);
+  if (found.shown) return;
+  clear();
+  Show(found.view);
 }
 
 void Display::Show(const ScreenView& view) {

@@ -43,7 +43,7 @@ TerminalModes::TerminalModes() {
   raw.c_lflag |= ISIG;
   raw.c_cc[VSUSP] = raw.c_cc[VQUIT] = _POSIX_VDISABLE;
   tcsetattr(STDIN_FILENO, TCSADRAIN, &raw);
-  Send({enter_ca_mode, keypad_xmit});
+  Send({enter_ca_mode, keypad_xmit, cursor_invisible});
 }
 
 TerminalModes::~TerminalModes() {
