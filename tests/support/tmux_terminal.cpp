@@ -66,7 +66,7 @@ TmuxTerminal::TmuxTerminal(int columns, int rows) {
       command=$(cat command); rm command
       printf '\033[H\033[J'
       eval "$command"
-      echo "[exit $?]"; : >ended
+      echo "[command $((count += 1)), exit $?]"
     done
   )"));
   Tmux({"-f", folder_.Path() + "tmux.conf", "new-session", "-d", "-x", FormatNumber(columns), "-y",
@@ -78,7 +78,7 @@ TmuxTerminal::TmuxTerminal(int columns, int rows) {
 TmuxTerminal::~TmuxTerminal() { Tmux({"kill-server"}); }
 
 void TmuxTerminal::Run(std::string_view command) {
-  std::filesystem::remove(folder_.Path() + "ended");
+  ++commands_;
   WriteFile(folder_.Path() + "command", std::string{command});
   Press("Enter");
 }
@@ -106,13 +106,10 @@ void TmuxTerminal::WaitUntil(const testing::Matcher<std::string>& screen) const 
 }
 
 int TmuxTerminal::WaitForExit() const {
-  constexpr std::string_view Mark = "[exit ";
-  if (!RetryFor(Patience, [&] { return std::filesystem::exists(folder_.Path() + "ended"); })) {
-    throw std::runtime_error{"the command did not end:\n" + Text()};
-  }
-  WaitFor(Mark);
+  const std::string mark = Join("[command ", FormatNumber(commands_), ", exit ");
+  WaitUntil(testing::ContainsRegex(Join('\\', mark, "[0-9]+]")));
   const std::string text = Text();
-  return static_cast<int>(WholeNumber(text.substr(text.rfind(Mark) + Mark.size())));
+  return static_cast<int>(WholeNumber(text.substr(text.rfind(mark) + mark.size())));
 }
 
 std::string TmuxTerminal::Text() const {

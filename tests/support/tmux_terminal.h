@@ -57,6 +57,7 @@ class TmuxTerminal {
 
   TemporaryFolder folder_;
   std::string shell_modes_;
+  int commands_ = 0;
 };
 
 }  // namespace checkbook
