@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 std::string DateFor(std::string_view placeholder, const LocalTime& today) {
   const int months_ago = static_cast<int>(WholeNumber(placeholder));
   const YearMonth month = NormaliseMonth({today.year, today.month - months_ago});
-  const std::string period = ZeroFilled(month.year, 2) + ZeroFilled(month.month, 2);
+  std::string period = ZeroFilled(month.year, 2) + ZeroFilled(month.month, 2);
   const std::size_t slash = placeholder.find('/');
   if (slash == std::string_view::npos) return period;
   const std::int64_t day = WholeNumber(placeholder.substr(slash + 1));
