@@ -46,10 +46,13 @@ void CommandMenu::ClearCommandPrompt() {
 Key CommandMenu::AwaitKeyWithHint() {
   Keyboard& keyboard = bench_.run.runtime.keyboard;
   if (!hint_on_) return keyboard.AwaitKey();
-  for (bool hint_shown = false;;) {
+  for (bool hint_due = true;; hint_due = !hint_due) {
     if (const std::optional<Key> key = keyboard.AwaitKeyFor(HintInterval)) return *key;
-    hint_shown = !hint_shown;
-    hint_shown ? ShowMenuHint() : ShowCommandHelp();
+    if (hint_due) {
+      ShowMenuHint();
+    } else {
+      ShowCommandHelp();
+    }
   }
 }
 

@@ -9,8 +9,8 @@ void RecordChange::ChangeRecord() {
   while (state_.EntryMode == ModeChange) {
     if (!entry_.EnterFields(EntryLegend)) {
       state_.EntryMode = ModeLeave;
-    } else if (bench_.Agrees(&MaintenanceHooks::OnBeforeRewrite)) {
-      state_.DirectMode ? SaveDirectRecord() : SaveChangedRecord();
+    } else {
+      SaveEditedRecord();
     }
   }
 }
@@ -31,7 +31,13 @@ void RecordChange::BeginChange() {
   if (bench_.Agrees(&MaintenanceHooks::OnBeforeChange)) state_.EntryMode = ModeChange;
 }
 
-// Where it leaves EntryMode alone, the user stays in the change.
+// Where a save leaves EntryMode alone, the user stays in the change.
+void RecordChange::SaveEditedRecord() {
+  if (!bench_.Agrees(&MaintenanceHooks::OnBeforeRewrite)) return;
+  if (state_.DirectMode) return SaveDirectRecord();
+  SaveChangedRecord();
+}
+
 void RecordChange::SaveChangedRecord() {
   const bool key_changed = file_.CurrentKey() != key_at_read_;
   if (key_changed && !RememberNeighbour()) return GoOnIf(false);

@@ -28,6 +28,7 @@ class RecordChange {
 
   void RememberRecord();
   void BeginChange();
+  void SaveEditedRecord();
   void SaveChangedRecord();
   void SaveDirectRecord();
   bool AskToDelete();

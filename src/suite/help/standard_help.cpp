@@ -72,9 +72,12 @@ std::optional<std::string> StandardHelp::LookupWindow(const PopupRequest& reques
   if (request.help.FileHandle > 0) {
     page.OpenNear(IsBlank(request.entry) ? request.help.LookupParams[0] : request.entry);
   }
-  if (!page.Accounts().empty())
-    DrawPopup(ChartArea, "Chart of accounts", "<Enter>=Pick   <Esc>=Return");
-  while (!page.Accounts().empty()) {
+  if (page.Accounts().empty()) {
+    screen_.Sound(NoticeTone);
+    return std::nullopt;
+  }
+  DrawPopup(ChartArea, "Chart of accounts", "<Enter>=Pick   <Esc>=Return");
+  while (!page.Accounts().empty()) {  // the general ledger may empty the chart meanwhile
     ShowChartPage(page);
     const Key key = keyboard_.AwaitKey();
     if (key == KeyEsc) return std::nullopt;
@@ -83,7 +86,6 @@ std::optional<std::string> StandardHelp::LookupWindow(const PopupRequest& reques
     }
     if (!page.Move(key)) screen_.Sound(NoticeTone);
   }
-  screen_.Sound(NoticeTone);  // there is nothing to list
   return std::nullopt;
 }
 
