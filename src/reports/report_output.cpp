@@ -4,14 +4,10 @@
 #include "reports/picture.h"
 
 namespace checkbook {
-namespace {
 
-std::string OutputPath(const HandOverBlock& block, bool to_screen) {
-  if (!to_screen) return std::string{PrinterDevice};
-  return Join(block.WorkPath, "REPORT.", block.SystemSettings.CompanyCode());
+std::string ReportFileName(const HandOverBlock& block) {
+  return Join("REPORT.", block.SystemSettings.CompanyCode());
 }
-
-}  // namespace
 
 template <typename Step>
 void ReportOutput::NamingTheOutput(Step step) {
@@ -26,7 +22,8 @@ void ReportOutput::NamingTheOutput(Step step) {
 ReportOutput::ReportOutput(ProgramRun& run, bool to_screen, std::string_view title,
                            ReportWidth width)
     : run_{run},
-      path_{OutputPath(run.block, to_screen)},
+      path_{to_screen ? run.block.WorkPath + ReportFileName(run.block)
+                      : std::string{PrinterDevice}},
       page_start_{width == WideReport ? run.block.PrinterSetup132 : run.block.PrinterSetup80},
       heading_{BuildReportHeading(title, run.block.SystemSettings.ReportHeading(), width)},
       run_time_{run.runtime.clock.Now()},
@@ -37,7 +34,7 @@ ReportOutput::ReportOutput(ProgramRun& run, bool to_screen, std::string_view tit
 void ReportOutput::BeginPage() {
   if (page_number_ > 0) Write(run_.block.PrinterEject);
   ++page_number_;
-  line_count_ = 0;
+  LineCount = 0;
   PrintLine(page_start_);
   PrintLine(
       FillPicture(heading_.HeadingLine1, {RunDate(run_time_), RunTime(run_time_), page_number_}));

@@ -15,6 +15,9 @@ enum ReportWidth : std::uint8_t { NarrowReport = 80, WideReport = 132 };
 // The most lines that a page is to hold, its headings included.
 inline constexpr int PageSize = 60;
 
+// The name of the report file, which lies in WorkPath.
+std::string ReportFileName(const HandOverBlock& block);
+
 // One printing of a report, to the printer or into the report file: the printer's control strings,
 // the two lines that head every page, and the count of lines and pages.
 //
@@ -28,12 +31,12 @@ class ReportOutput {
   void BeginPage();
 
   int PageNumber() const { return page_number_; }
-  bool HasRoomFor(int lines) const { return line_count_ + lines <= PageSize; }
+  bool HasRoomFor(int lines) const { return LineCount + lines <= PageSize; }
 
   void PrintLine(std::string_view text);
 
   // The two halves of PrintLine, for a line that takes its room before others are printed.
-  void CountLine() { ++line_count_; }
+  void CountLine() { ++LineCount; }
   void PrintCountedLine(std::string_view text);
 
   // Without a line end.
@@ -54,7 +57,7 @@ class ReportOutput {
   FileNumber number_;
   std::unique_ptr<OutputFile> file_;
   int page_number_ = 0;
-  int line_count_ = 0;
+  int LineCount = 0;
 };
 
 }  // namespace checkbook

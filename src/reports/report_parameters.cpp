@@ -34,7 +34,7 @@ std::string AccountHeadingText(const BankControlRecord& account) {
 }
 
 std::string ReportAccountHeading(const BankControlRecord& account, int length) {
-  return Fit(Centred(AccountHeadingText(account), 78), length);
+  return Fit(Centred(AccountHeadingText(account), AccountHeadingWidth), length);
 }
 
 void StartReportOptions(ProgramRun& run, std::string_view program, OptionCodes codes) {

@@ -63,7 +63,9 @@ ReportParams ParseReportParams(std::string_view parameters, const ParameterLayou
 // "GL Acct #", the account, its name and its number at the bank.
 std::string AccountHeadingText(const BankControlRecord& account);
 
-// `length` characters, blank but for that text centred in the first 78.
+inline constexpr int AccountHeadingWidth = 78;
+
+// `length` characters, blank but for that text centred in the first AccountHeadingWidth.
 std::string ReportAccountHeading(const BankControlRecord& account, int length);
 
 struct OptionCodes {

@@ -10,7 +10,7 @@ constexpr int ProgressRow = 13;
 
 }  // namespace
 
-void ReportProgram::Run() {
+void ReportProgram::RunReportProgram() {
   run_.Introduce(definition_.program_name);
   block_.ScreenTitle =
       definition_.screen_title.empty() ? definition_.title : definition_.screen_title;
@@ -26,9 +26,12 @@ void ReportProgram::Run() {
     PrintReport();
   }
   if (!terminated_ && !ToScreen()) AfterPrinterRun();
+  TakeRoad(run_, ChooseNextProgram(roads));
+}
 
-  if (terminated_) TakeRoad(run_, roads.terminated);
-  TakeRoad(run_, ToScreen() ? roads.screen : roads.printer);
+const Road& ReportProgram::ChooseNextProgram(const Roads& roads) const {
+  if (terminated_) return roads.terminated;
+  return ToScreen() ? roads.screen : roads.printer;
 }
 
 void ReportProgram::PrintUntilConfirmed() {
@@ -39,18 +42,27 @@ void ReportProgram::PrintUntilConfirmed() {
     if (terminated_) return;
     console_.SetNormalColours();
     console_.BlankLine(ProgressRow);
+    console_.SetMessageColours();
   } while (console_.ConfirmYesNo(ProgressRow, Question) != YesNoAnswer::Yes);
 }
 
 void ReportProgram::PrintReport() {
   OpenReportFiles();
-  output_.emplace(run_, ToScreen(), definition_.title, definition_.width);
+  OpenReportOutput();
   ShowPrintingMessage();
   ShowPrintKeys();
   PrintReportBody();
+  EndReport();
+  OnCloseFiles();
+}
+
+void ReportProgram::OpenReportOutput() {
+  output_.emplace(run_, ToScreen(), definition_.title, definition_.width);
+}
+
+void ReportProgram::EndReport() {
   PrintPageFoot();
   output_->Finish();
-  OnCloseFiles();
 }
 
 void ReportProgram::OpenFiles(std::initializer_list<KeyedFile*> files) {
@@ -82,7 +94,7 @@ void ReportProgram::MakeRoomFor(int lines) {
 }
 
 void ReportProgram::Print(std::string_view text) {
-  PrintUnshifted(Blanks(ToScreen() ? 0 : definition_.printer_shift).append(text));
+  PrintUnshifted(Blanks(ToScreen() ? 0 : definition_.PrinterShift).append(text));
 }
 
 void ReportProgram::ShowPrintingMessage() {

@@ -20,7 +20,7 @@ struct ReportDefinition {
   std::string_view screen_title;  // the title, unless one is given
   std::string_view printing_message;
   ReportWidth width = NarrowReport;
-  int printer_shift = 0;  // blanks in front of the columns, which centre them on paper
+  int PrinterShift = 0;  // blanks in front of the columns, which centre them on paper
   ParameterLayout layout;
   bool precedes_posting = false;  // it is printed again until the operator says that it came out
 };
@@ -105,10 +105,15 @@ class ReportProgram : public Program {
   ReportParams params_;
 
  private:
-  void Run() final;
+  void Run() final { RunReportProgram(); }
+
+  [[noreturn]] void RunReportProgram();
+  const Road& ChooseNextProgram(const Roads& roads) const;
   void PrintUntilConfirmed();
   void PrintReport();
+  void OpenReportOutput();
   void PrintPageFoot();
+  void EndReport();
   void CloseReportFiles();
 
   void ShowPrintingMessage();

@@ -34,13 +34,13 @@ void TwoSectionReport::PrintReportBody() {
     if (SelectReportRecord(item)) PrintDetailLine(item);
   };
   ForEachToPrintOfAccount(files_.master, print, ItemKeyNumber(params_));
-  if (!in_decreases_) {
+  if (!InDecreases) {
     PrintIncreaseTotal();
     PrintSectionHeading(texts_.decreases_title);
   }
   MakeRoomFor(texts_.closing_block_lines);
   PrintDecreaseTotal();
-  PrintClosingBlock(running_balance_);
+  PrintClosingBlock(RunningBalance);
 }
 
 void TwoSectionReport::PrintSubHeadings() {
@@ -50,10 +50,10 @@ void TwoSectionReport::PrintSubHeadings() {
 
 void TwoSectionReport::PrintColumnHeadings() {
   if (Output().PageNumber() == 1) {
-    running_balance_ = PrintOpeningBalance();
+    RunningBalance = PrintOpeningBalance();
     PrintEmptyLine();
   }
-  PrintSectionHeading(in_decreases_ ? texts_.decreases_title : texts_.increases_title);
+  PrintSectionHeading(InDecreases ? texts_.decreases_title : texts_.increases_title);
 }
 
 void TwoSectionReport::PrintSectionHeading(std::string_view title) {
@@ -68,32 +68,32 @@ void TwoSectionReport::PrintSectionHeading(std::string_view title) {
 void TwoSectionReport::PrintDetailLine(const CheckbookMasterRecord& item) {
   MakeRoomFor(1);
   Output().CountLine();
-  if (item.IsWithdrawal() && !in_decreases_) {
+  if (item.IsWithdrawal() && !InDecreases) {
     PrintIncreaseTotal();
     PrintSectionHeading(texts_.decreases_title);
-    in_decreases_ = true;
+    InDecreases = true;
   }
   const Money amount = Money::Parse(item.Amount());
   Output().PrintCountedLine(
       FillPicture(ItemLine, {DisplayDate(ItemDate(item, params_)), item.Description(),
                              item.TransactionNumber(), TypeText(item.EntryType()), amount}));
-  (in_decreases_ ? decrease_total_ : increase_total_) += amount;
+  (InDecreases ? DecreaseTotal : IncreaseTotal) += amount;
 }
 
 void TwoSectionReport::PrintIncreaseTotal() {
   MakeRoomFor(4);
   Print(texts_.item_rule);
-  PrintAmountLine(texts_.increase_total, increase_total_);
+  PrintAmountLine(texts_.increase_total, IncreaseTotal);
   PrintTotalRule();
-  running_balance_ += increase_total_;
-  PrintAmountLine("", running_balance_);
+  RunningBalance += IncreaseTotal;
+  PrintAmountLine("", RunningBalance);
 }
 
 void TwoSectionReport::PrintDecreaseTotal() {
   Print(texts_.item_rule);
-  PrintAmountLine(texts_.decrease_total, decrease_total_);
+  PrintAmountLine(texts_.decrease_total, DecreaseTotal);
   PrintTotalRule();
-  running_balance_ -= decrease_total_;
+  RunningBalance -= DecreaseTotal;
 }
 
 void TwoSectionReport::PrintAmountLine(std::string_view text, Money amount) {

@@ -51,10 +51,10 @@ class TwoSectionReport : public ReportProgram {
   void PrintDecreaseTotal();
 
   SectionTexts texts_;
-  Money running_balance_;
-  Money increase_total_;
-  Money decrease_total_;
-  bool in_decreases_ = false;
+  Money RunningBalance;
+  Money IncreaseTotal;
+  Money DecreaseTotal;
+  bool InDecreases = false;
 };
 
 }  // namespace checkbook

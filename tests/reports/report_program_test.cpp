@@ -151,6 +151,8 @@ TEST_F(ReportFrame, EscEndsWithTheTotalsReachedAndSaysSo) {
 TEST_F(ReportFrame, PrintsAgainUntilTheOperatorConfirms) {
   Start("DWPRINT", "       P");
   EXPECT_EQ(station.Row(13), Blanks(23) + "Did the report print correctly ?  █  (Y/N)");
+  EXPECT_EQ(station.ColoursAt(13, 1), station.block.Normal);
+  EXPECT_EQ(station.ColoursAt(13, 24), station.block.SystemSettings.Get(MessageColours));
   station.Type("n<Esc>Y");
   EXPECT_EQ(station.Next(), "DWLEDGR");
   const std::vector<std::string> jobs = company.PrintJobs();

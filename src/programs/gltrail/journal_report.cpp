@@ -12,7 +12,7 @@ constexpr ReportDefinition Definition{
     .title = "GENERAL LEDGER JOURNAL",
     .printing_message = "Printing General Ledger Journal...",
     .width = WideReport,
-    .printer_shift = 15,
+    .PrinterShift = 15,
     .layout = JournalLayout,
 };
 
@@ -64,7 +64,7 @@ void JournalReport::AfterPrinterRun() {
 void JournalReport::PrintReportBody() {
   ForEachToPrint(files_.distribution,
                  [this](const GlDistributionRecord& line) { return SelectReportRecord(line); });
-  if (page_period_.empty()) {
+  if (PagePeriod.empty()) {
     BeginPeriod(params_.period);
   } else {
     PrintGroupTotals();
@@ -85,8 +85,7 @@ Walk JournalReport::SelectReportRecord(const GlDistributionRecord& line) {
 }
 
 void JournalReport::PrintSubHeadings() {
-  const std::string month_and_year =
-      Join(Slice(page_period_, 3, 2), '-', Slice(page_period_, 1, 2));
+  const std::string month_and_year = Join(Slice(PagePeriod, 3, 2), '-', Slice(PagePeriod, 1, 2));
   PrintUnshifted(FillPicture(SubHeading, {month_and_year}));
 }
 
@@ -94,17 +93,17 @@ void JournalReport::PrintColumnHeadings() {
   Print(ColumnHeading);
   Print(ColumnRule);
   PrintEmptyLine();
-  if (ContinuesGroup(files_.distribution.Record())) Print(AccountHeading, {current_gl_account_});
+  if (ContinuesGroup(files_.distribution.Record())) Print(AccountHeading, {CurrentGlAccount});
 }
 
 void JournalReport::PrintDetailLine(const GlDistributionRecord& line) {
-  if (!current_gl_account_.empty() && !ContinuesGroup(line)) PrintGroupTotals();
-  if (line.AccountingPeriod() != page_period_) {
-    if (!page_period_.empty()) PrintPeriodTotals();
+  if (!CurrentGlAccount.empty() && !ContinuesGroup(line)) PrintGroupTotals();
+  if (line.AccountingPeriod() != PagePeriod) {
+    if (!PagePeriod.empty()) PrintPeriodTotals();
     BeginPeriod(line.AccountingPeriod());
   }
   MakeRoomFor(1);
-  if (current_gl_account_.empty()) PrintGroupHeading(line.DistributionAccount());
+  if (CurrentGlAccount.empty()) PrintGroupHeading(line.DistributionAccount());
 
   Print(DetailLine, {DisplayDate(line.TransactionDate()), line.Description(), line.BankGlAccount(),
                      line.TransactionNumber(), TypeText(line.EntryType()), line.DebitAmount(),
@@ -114,18 +113,17 @@ void JournalReport::PrintDetailLine(const GlDistributionRecord& line) {
 }
 
 bool JournalReport::ContinuesGroup(const GlDistributionRecord& line) const {
-  return line.AccountingPeriod() == page_period_ &&
-         line.DistributionAccount() == current_gl_account_;
+  return line.AccountingPeriod() == PagePeriod && line.DistributionAccount() == CurrentGlAccount;
 }
 
 void JournalReport::BeginPeriod(std::string_view period) {
-  page_period_ = period;
+  PagePeriod = period;
   period_totals_ = {};
   PrintPageHeading();
 }
 
 void JournalReport::PrintGroupHeading(std::string_view account) {
-  current_gl_account_ = account;
+  CurrentGlAccount = account;
   account_totals_ = {};
   Print(AccountHeading, {account});
 }
@@ -133,9 +131,9 @@ void JournalReport::PrintGroupHeading(std::string_view account) {
 void JournalReport::PrintGroupTotals() {
   MakeRoomFor(3);
   Print(AccountRule);
-  Print(AccountTotals, {current_gl_account_, account_totals_.debit, account_totals_.credit});
+  Print(AccountTotals, {CurrentGlAccount, account_totals_.debit, account_totals_.credit});
   PrintEmptyLine();
-  current_gl_account_.clear();
+  CurrentGlAccount.clear();
 }
 
 // At the foot of the period's last page, even when that is full.

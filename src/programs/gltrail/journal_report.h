@@ -39,9 +39,9 @@ class JournalReport final : public ReportProgram {
   void PrintPeriodTotals();
 
   JournalPurge purge_{run_, files_};
-  std::string page_period_;  // empty until the first page
+  std::string PagePeriod;  // empty until the first page
   Totals period_totals_;
-  std::string current_gl_account_;  // of the open group; empty when there is none
+  std::string CurrentGlAccount;  // of the open group; empty when there is none
   Totals account_totals_;
 };
 

@@ -12,7 +12,7 @@ constexpr ReportDefinition Definition{
     .title = "CHECK REGISTER",
     .printing_message = "Printing Check Register...",
     .width = WideReport,
-    .printer_shift = 19,
+    .PrinterShift = 19,
     .layout = RegisterLayout,
 };
 
@@ -82,14 +82,14 @@ void CheckRegister::PrintDetailLine(const HistoryRecord& item) {
   Print(ItemLine,
         {DisplayDate(item.TransactionDate()), item.Description(), item.TransactionNumber(),
          TypeText(item.EntryType()), withdrawal ? "" : amount, withdrawal ? amount : ""});
-  (withdrawal ? withdrawal_total_ : deposit_total_) += Money::Parse(amount);
+  (withdrawal ? WithdrawalTotal : DepositTotal) += Money::Parse(amount);
 }
 
 void CheckRegister::PrintClosingBlock(Money opening_balance) {
   MakeRoomFor(4);
-  Print(EndingBalance, {params_.AsOfText(), opening_balance + deposit_total_ - withdrawal_total_});
+  Print(EndingBalance, {params_.AsOfText(), opening_balance + DepositTotal - WithdrawalTotal});
   Print(TotalsRule);
-  Print(Totals, {deposit_total_, withdrawal_total_});
+  Print(Totals, {DepositTotal, WithdrawalTotal});
   Print(FinalRule);
 }
 

@@ -19,8 +19,8 @@ class CheckRegister final : public ReportProgram {
   void PrintDetailLine(const HistoryRecord& item);
   void PrintClosingBlock(Money opening_balance);
 
-  Money deposit_total_;
-  Money withdrawal_total_;
+  Money DepositTotal;
+  Money WithdrawalTotal;
 };
 
 }  // namespace checkbook

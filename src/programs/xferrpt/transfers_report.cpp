@@ -15,7 +15,7 @@ constexpr ReportDefinition Definition{
     .screen_title = "TRANSFERS FROM AP & AR",
     .printing_message = "Printing Transfers from AP & AR...",
     .width = WideReport,
-    .printer_shift = 20,
+    .PrinterShift = 20,
     .layout = TransfersLayout,
     .precedes_posting = true,
 };
@@ -53,7 +53,7 @@ Roads TransfersReport::HandOverRoads() const {
 void TransfersReport::OpenReportFiles() { OpenFiles({&files_.transfer_in, &files_.control}); }
 
 void TransfersReport::PrintReportBody() {
-  bad_account_count_ = 0;
+  BadAccountCount = 0;
   PrintPageHeading();
   ForEachToPrint(files_.transfer_in, [this](const TransferInRecord& record) {
     if (group_ && group_->account != record.BankGlAccount()) PrintGroupTotals();
@@ -77,10 +77,10 @@ void TransfersReport::PrintColumnHeadings() {
 void TransfersReport::PrintGroupHeading(std::string_view account) {
   MakeRoomFor(1);
   const bool bad = files_.ReadBankAccount(account) != StatusOk;
-  if (bad) ++bad_account_count_;
+  if (bad) ++BadAccountCount;
   group_ = {.account = std::string{account},
             .bank_name = std::string{bad ? "* NOT A BANK ACCOUNT" : Account().BankAccountName()},
-            .bad_account = bad};
+            .BadAccountFlag = bad};
   Print(GroupLine, {group_->account, group_->bank_name});
 }
 
@@ -95,10 +95,10 @@ void TransfersReport::PrintDetailLine(const TransferInRecord& record) {
 
 void TransfersReport::PrintGroupTotals() {
   const Group group = *std::exchange(group_, std::nullopt);
-  MakeRoomFor(group.bad_account ? 4 : 3);
+  MakeRoomFor(group.BadAccountFlag ? 4 : 3);
   Print(TotalsRule);
   Print(TotalsLine, {group.account, group.deposit_total, group.withdrawal_total});
-  if (group.bad_account) PrintUnshifted(LostActivity);
+  if (group.BadAccountFlag) PrintUnshifted(LostActivity);
   PrintEmptyLine();
 }
 
@@ -110,14 +110,14 @@ void TransfersReport::PrintNoRecords() {
 }
 
 void TransfersReport::AfterPrinterRun() {
-  if (bad_account_count_ > 0) WarnBadPostAccounts();
+  if (BadAccountCount > 0) WarnBadPostAccounts();
 }
 
 void TransfersReport::WarnBadPostAccounts() {
   console_.ShowNewScreen();
   console_.PrintAt(
       10, 15,
-      FormatNumber(bad_account_count_) + "  Bad accounts have been detected in your post file.");
+      FormatNumber(BadAccountCount) + "  Bad accounts have been detected in your post file.");
   console_.PrintAt(12, 1,
                    "The activity for these accounts will be lost during the posting process.");
   const Key key =

@@ -18,7 +18,7 @@ class TransfersReport final : public ReportProgram {
   struct Group {
     std::string account;
     std::string bank_name;
-    bool bad_account = false;
+    bool BadAccountFlag = false;
     Money deposit_total;
     Money withdrawal_total;
   };
@@ -36,7 +36,7 @@ class TransfersReport final : public ReportProgram {
   void WarnBadPostAccounts();
 
   std::optional<Group> group_;  // the open one, whose line a new page repeats
-  int bad_account_count_ = 0;
+  int BadAccountCount = 0;
 };
 
 }  // namespace checkbook

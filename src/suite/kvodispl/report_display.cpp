@@ -5,6 +5,7 @@
 
 #include "frame/code_page.h"
 #include "frame/text.h"
+#include "reports/report_output.h"
 
 namespace checkbook {
 namespace {
@@ -25,7 +26,7 @@ std::string Range(int first, int last) {
 }  // namespace
 
 void ReportDisplay::Run() {
-  run_.request.FileName = Join("REPORT.", console_.CompanyCode());  // for the error window
+  run_.request.FileName = ReportFileName(block_);  // for the error window
   ReportText report{block_.WorkPath + run_.request.FileName};
   if (WillPost()) console_.FlushKeys();  // nothing is posted before the list has been in view
 

@@ -8,8 +8,6 @@
 namespace checkbook {
 namespace {
 
-constexpr int AccountHeadingWidth = 78;
-
 constexpr int AccountRow = 4;
 constexpr int LastStatementRow = 5;
 constexpr int WindowTop = 8;
