@@ -85,7 +85,8 @@ class RecordManager : public Interface {
 
   // Units nest, and lie inside a posting if there is one; use files/unit_of_work.h. While a unit
   // is open no other station writes, and every read is fresh. Open the files first. Failures are
-  // RunTimeErrors; a commit that fails has rolled the unit back.
+  // RunTimeErrors; a commit that fails has rolled the unit back. A record that a unit wrote and
+  // rolled back must be read again before it is written.
   virtual void BeginUnit() = 0;
   virtual void CommitUnit() = 0;
   virtual void RollBackUnit() noexcept = 0;

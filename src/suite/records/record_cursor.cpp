@@ -6,7 +6,7 @@ namespace checkbook {
 namespace {
 
 // Many walks cover only the few lines of one entry, so batches start small and grow.
-constexpr std::size_t FirstBatchSize = 6;
+constexpr std::size_t FirstBatchSize = 4;
 constexpr std::size_t LargestBatchSize = 256;
 
 }  // namespace
@@ -14,7 +14,8 @@ constexpr std::size_t LargestBatchSize = 256;
 bool RecordCursor::ReadFirst(std::size_t key, ScanOrder order) {
   if (order == ScanOrder::Ascending) return ReadFrom(key, "");
   const RecordTable& table = file_->Table();
-  const StoredRecord highest{std::string(table.Layout().RecordLength(), '\xFF'), 0, -1};
+  const StoredRecord highest{.image = std::string(table.Layout().RecordLength(), '\xFF'),
+                             .serial = -1};  // every bit set
   return ReadBatch(key, order, table.SortKeyOf(key, highest) + '\0', FirstBatchSize);
 }
 
@@ -59,7 +60,8 @@ Status RecordCursor::Insert(std::string_view image) {
 }
 
 // Rewriting or deleting the current record leaves those ahead as they are, unless it moves among
-// them: a walk that changes every record still reads in batches.
+// them. They then keep step with the table's version, which one write raises by one, and so a walk
+// that changes every record still reads in batches.
 Status RecordCursor::Update(std::string_view image) {
   if (!current_) return StatusNoRecord;
   StoredRecord record{std::string{image}};

@@ -95,6 +95,7 @@ class SqliteRecordStore final : public RecordStore {
 
   RecordCursor* Find(const FileRequest& request);
   RecordCursor& Open(FileRequest& request, std::size_t record_length);
+  std::unique_ptr<StoredFile> OpenStored(const std::string& name);
   void Create(FileRequest& request, std::size_t record_length, const CreateBlock& create);
   void Close(FileRequest& request);
   void CommitPosting();
@@ -172,10 +173,7 @@ RecordCursor* SqliteRecordStore::Find(const FileRequest& request) {
 RecordCursor& SqliteRecordStore::Open(FileRequest& request, std::size_t record_length) {
   if (Find(request) == nullptr) {
     const std::string& name = request.FileName;
-    std::unique_ptr<StoredFile> file =
-        FindCompanyFile(name) != nullptr
-            ? Company().Open(name)
-            : std::make_unique<WorkFile>(FilePair{work_path_, name}, patience_);
+    std::unique_ptr<StoredFile> file = OpenStored(name);
     if (file->Table().Layout().RecordLength() != record_length) {
       throw RunTimeError{ErrorFileDamaged};
     }
@@ -185,6 +183,15 @@ RecordCursor& SqliteRecordStore::Open(FileRequest& request, std::size_t record_l
   request.FileChannel = request.FileHandle;
   request.FileRecordLength = static_cast<int>(record_length);
   return *Find(request);
+}
+
+std::unique_ptr<StoredFile> SqliteRecordStore::OpenStored(const std::string& name) {
+  if (FindCompanyFile(name) == nullptr) {
+    return std::make_unique<WorkFile>(FilePair{work_path_, name}, patience_);
+  }
+  // Connecting would leave a main database in a folder that may be no company's.
+  if (IsMissing(FilePair{data_path_, name}.index)) throw RunTimeError{ErrorFileNotFound};
+  return Company().Open(name);
 }
 
 // A company file is emptied in place, since other stations may have it open.

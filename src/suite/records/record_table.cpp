@@ -10,6 +10,8 @@ namespace checkbook {
 namespace {
 
 constexpr std::int64_t PageBytes = 4096;
+constexpr std::int64_t CachePages = 1200;  // for each file; a posting fills three or four caches
+constexpr int SerialBytes = 6;             // in a sort key, the high one first
 
 // Finds a record only if it is still as it was read. The image is compared too, because a
 // revision that was rolled back is given out again.
@@ -31,14 +33,14 @@ std::string ForEachKey(const FileLayout& layout, Piece piece) {
   return sql;
 }
 
-std::string InsertSql(const std::string& schema, const FileLayout& layout) {
-  return Join("INSERT OR IGNORE INTO ", schema, ".records VALUES (",
+std::string InsertSql(const FileLayout& layout) {
+  return Join("INSERT OR IGNORE INTO @.records VALUES (",
               ForEachKey(layout, [](auto, auto value) { return value + ", "; }), "?1, ?2, 0, ?5)");
 }
 
-std::string UpdateKeysSql(const std::string& schema, const FileLayout& layout) {
+std::string UpdateKeysSql(const FileLayout& layout) {
   const auto assignment = [](auto column, auto value) { return Join(", ", column, " = ", value); };
-  return Join("UPDATE OR IGNORE ", schema, ".records SET image = ?5, revision = ?3 + 1",
+  return Join("UPDATE OR IGNORE @.records SET image = ?5, revision = ?3 + 1",
               ForEachKey(layout, assignment), AsRead);
 }
 
@@ -68,36 +70,32 @@ void RecordTable::Create(SqlConnection& connection, const FileLayout& layout) {
   connection.Execute("COMMIT");
 }
 
-RecordTable::RecordTable(SqlConnection& connection, const std::string& schema,
-                         const std::string& path, FileLayout layout)
-    : layout_{std::move(layout)},
-      next_numbers_{connection, Join("SELECT last_serial + 1, last_position + 1, (SELECT "
-                                     "min(position) FROM ",
-                                     schema, ".free_positions) FROM ", schema, ".file")},
-      insert_{connection, InsertSql(schema, layout_)},
-      count_insert_{connection, Join("UPDATE ", schema,
-                                     ".file SET last_position = max(last_position, ?1), "
-                                     "last_serial = ?2 WHERE rowid = 1")},
-      take_position_{connection,
-                     Join("DELETE FROM ", schema, ".free_positions WHERE position = ?1")},
-      update_image_{connection,
-                    Join("UPDATE ", schema, ".records SET image = ?5, revision = ?3 + 1", AsRead)},
-      update_keys_{connection, UpdateKeysSql(schema, layout_)},
-      unchanged_{connection, Join("SELECT 1 FROM ", schema, ".records", AsRead)},
-      delete_{connection, Join("DELETE FROM ", schema, ".records", AsRead)},
-      free_position_{connection, Join("INSERT INTO ", schema, ".free_positions VALUES (?1)")},
-      delete_all_{connection, Join("DELETE FROM ", schema, ".records")},
-      free_no_position_{connection, Join("DELETE FROM ", schema, ".free_positions")},
-      restart_positions_{connection, Join("UPDATE ", schema, ".file SET last_position = 0")},
-      stamp_{connection, Join("SELECT stamp, layout FROM ", schema, ".file")},
-      restamp_{connection, Join("UPDATE ", schema, ".file SET stamp = randomblob(16)")} {
+RecordTable::RecordTable(SqlConnection& connection, std::string schema, const std::string& path,
+                         FileLayout layout)
+    : connection_{connection},
+      schema_{std::move(schema)},
+      layout_{std::move(layout)},
+      next_numbers_{Sql("SELECT last_serial + 1, last_position + 1,"
+                        " (SELECT min(position) FROM @.free_positions) FROM @.file")},
+      insert_{Sql(InsertSql(layout_))},
+      count_insert_{Sql("UPDATE @.file SET last_position = max(last_position, ?1),"
+                        " last_serial = ?2 WHERE rowid = 1")},
+      take_position_{Sql("DELETE FROM @.free_positions WHERE position = ?1")},
+      update_image_{Sql(Join("UPDATE @.records SET image = ?5, revision = ?3 + 1", AsRead))},
+      update_keys_{Sql(UpdateKeysSql(layout_))},
+      unchanged_{Sql(Join("SELECT 1 FROM @.records", AsRead))},
+      delete_{Sql(Join("DELETE FROM @.records", AsRead))},
+      free_position_{Sql("INSERT INTO @.free_positions VALUES (?1)")},
+      stamp_{Sql("SELECT stamp, layout FROM @.file")},
+      restamp_{Sql("UPDATE @.file SET stamp = randomblob(16)")} {
   for (std::size_t key = 0; key < layout_.KeyCount(); ++key) {
     const std::string column = KeyColumn(key);
     const std::string select =
-        Join("SELECT image, position, serial, revision FROM ", schema, ".records WHERE ", column);
-    ascending_.emplace_back(connection, Join(select, " >= ?1 ORDER BY ", column));
-    descending_.emplace_back(connection, Join(select, " < ?1 ORDER BY ", column, " DESC"));
+        "SELECT image, position, serial, revision FROM @.records WHERE " + column;
+    ascending_.push_back(Sql(Join(select, " >= ?1 ORDER BY ", column)));
+    descending_.push_back(Sql(Join(select, " < ?1 ORDER BY ", column, " DESC")));
   }
+  Sql("PRAGMA @.cache_size = " + FormatNumber(CachePages)).Run();
 
   auto file = stamp_.Query();  // keeps writers out while the size is looked at
   if (!file.Next() || file.Bytes(1) != layout_.Bytes() || !EndsWithAWholePage(path)) {
@@ -108,7 +106,9 @@ RecordTable::RecordTable(SqlConnection& connection, const std::string& schema,
 std::string RecordTable::SortKeyOf(std::size_t key, const StoredRecord& record) const {
   std::string value = layout_.KeyOf(key, record.image);
   if (layout_.IsUnique(key)) return value;
-  for (int shift = 40; shift >= 0; shift -= 8) value += static_cast<char>(record.serial >> shift);
+  for (int byte = SerialBytes - 1; byte >= 0; --byte) {
+    value += static_cast<char>(record.serial >> 8 * byte);
+  }
   return value;
 }
 
@@ -164,9 +164,9 @@ Status RecordTable::Delete(const StoredRecord& old) {
 }
 
 void RecordTable::DeleteAll() {
-  delete_all_.Run();
-  free_no_position_.Run();
-  restart_positions_.Run();
+  Sql("DELETE FROM @.records").Run();
+  Sql("DELETE FROM @.free_positions").Run();
+  Sql("UPDATE @.file SET last_position = 0").Run();
   NoteWrite();
 }
 
@@ -180,6 +180,12 @@ FileStamp RecordTable::Stamp() {
 void RecordTable::Invalidate() {
   ++version_;
   restamped_ = false;
+}
+
+SqlStatement RecordTable::Sql(std::string_view text) const {
+  std::string sql;
+  for (const char character : text) character == '@' ? sql += schema_ : sql += character;
+  return SqlStatement{connection_, std::move(sql)};
 }
 
 // Assigning a key its old value would still move the record in every index.

@@ -29,7 +29,7 @@ class RecordTable {
 
   // Raises ErrorFileDamaged unless the database `schema`, at `path`, is whole and was made with
   // this layout.
-  RecordTable(SqlConnection& connection, const std::string& schema, const std::string& path,
+  RecordTable(SqlConnection& connection, std::string schema, const std::string& path,
               FileLayout layout);
 
   const FileLayout& Layout() const { return layout_; }
@@ -50,17 +50,21 @@ class RecordTable {
 
   FileStamp Stamp();
 
-  // What was read from the table holds for as long as this number stays the same.
+  // What was read from the table holds for as long as this number stays the same. Each write
+  // adds 1.
   std::uint64_t Version() const { return version_; }
 
   // To be called when a transaction begins or is rolled back, and when time has passed.
   void Invalidate();
 
  private:
+  SqlStatement Sql(std::string_view text) const;  // an "@" stands for the schema
   bool Rewrite(const StoredRecord& old, const StoredRecord& record);
   void RunWithKeys(SqlStatement& statement, const StoredRecord& record);
   void NoteWrite();
 
+  SqlConnection& connection_;
+  std::string schema_;
   FileLayout layout_;
   std::uint64_t version_ = 0;
   bool restamped_ = false;  // in this transaction, and since the stamp was last read
@@ -69,7 +73,7 @@ class RecordTable {
   std::vector<SqlStatement> descending_;
   SqlStatement next_numbers_, insert_, count_insert_, take_position_;
   SqlStatement update_image_, update_keys_, unchanged_;
-  SqlStatement delete_, free_position_, delete_all_, free_no_position_, restart_positions_;
+  SqlStatement delete_, free_position_;
   SqlStatement stamp_, restamp_;
 };
 

@@ -39,6 +39,8 @@ std::string ExistingFile(const std::string& path) {
 
 SqlConnection::SqlConnection(const std::string& path, std::chrono::milliseconds patience)
     : handle_{nullptr, sqlite3_close_v2}, patience_{patience} {
+  // Counting its memory would take a mutex in each of SQLite's many allocations.
+  [[maybe_unused]] static const int configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
   sqlite3* handle = nullptr;
   const int result = sqlite3_open_v2(ExistingFile(path).c_str(), &handle,
                                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);

@@ -212,7 +212,7 @@ TEST_F(ReplaceFile, LeavesNoJournalOfAKilledStationToTheNewFile) {
     const auto store = StoreOf(company_);
     StoreFile lines{*store, "CBGLDET"};
     store->BeginUnit();
-    for (int line = 0; line < 20'000; ++line) lines.Do(OpInsert);  // more than the cache holds
+    for (int line = 0; line < 25'000; ++line) lines.Do(OpInsert);  // more than the cache holds
     ChildProcess::Freeze();
   }};
   station.AwaitFreeze();
