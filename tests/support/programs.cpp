@@ -8,9 +8,11 @@
 #include "programs/cshall/cash_detail_report.h"
 #include "programs/cshtot/cash_summary_report.h"
 #include "programs/dwledgr/misc_posting.h"
+#include "programs/dwentry/misc_entry_program.h"
 #include "programs/dwprint/misc_items_report.h"
 #include "programs/finalize/reconciliation_driver.h"
 #include "programs/gltrail/journal_report.h"
+#include "programs/opnitems/beginning_items_program.h"
 #include "programs/printrun/report_run_control.h"
 #include "programs/proofrpt/reconciliation_report.h"
 #include "programs/registr/check_register.h"
@@ -37,8 +39,20 @@ ProgramEntry FindProgram(std::string_view name) {
       {"FINALIZE", RunProgram<ReconciliationDriver>},
       {"GLTRAIL", RunProgram<JournalReport>},
       {"KVODISPL", RunProgram<ReportDisplay>},
+      {"PRINTRUN", RunProgram<ReportRunControl>},
+      {"PROOFRPT", RunProgram<ReconciliationReport>},
+      {"REGISTR", RunProgram<CheckRegister>},
+      {"SETTLIST", RunProgram<ClearedItemsReport>},
+      {"CLEARING", RunProgram<Clearing>},
+      {"CSHALL", RunProgram<CashDetailReport>},
+      {"CSHTOT", RunProgram<CashSummaryReport>},
+      {"DWENTRY", RunProgram<MiscEntryProgram>},
+      {"DWPRINT", RunProgram<MiscItemsReport>},
+      {"GLTRAIL", RunProgram<JournalReport>},
+      {"KVODISPL", RunProgram<ReportDisplay>},
       {"KVOROPTS", RunProgram<ReportOptions>},
       {"MENU", RunProgram<SuiteMenu>},
+      {"OPNITEMS", RunProgram<BeginningItemsProgram>},
       {"PRINTRUN", RunProgram<ReportRunControl>},
       {"PROOFRPT", RunProgram<ReconciliationReport>},
       {"REGISTR", RunProgram<CheckRegister>},
