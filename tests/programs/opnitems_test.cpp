@@ -204,7 +204,7 @@ TEST_F(OpnitemsTest, AFaultOutOfViewRefusesTheSaveAndIsShown) {
       {"<Enter*3>130<F9>", "Check 130 is listed twice", "130"},
       {"3<PgDn><F9>", "This date is greater than the statement", "101"},
       {"1<Enter>31<Up>2<PgDn><F9>", "This date does not exist", "101"},
-      {"<Enter*3><PgDn*2><Enter*40><Enter>1<Enter>88<Up*2>1<Enter*3>7<PgUp><F9>",
+      {"<PgDn*2><Enter*40><F10*3>7<PgUp><F9>",
        "You must enter an amount for this check", "7"},
   };
   for (const auto& refused : cases) {
@@ -292,10 +292,13 @@ TEST_P(OpnitemsRandomKeys, TheTotalShownIsThatOfSoundItems) {
     station.Type(Any({"", "", GoodText(), GoodText(), GoodText(), " ", "x", ".001", "0"}));
     station.Type(Any({"<Enter>", "<Enter>", "<Enter>", "<Enter>", "<Up>", "<PgUp>", "<PgDn>"}));
   }
-  station.Type("<F9>");
+
+  std::string shown;
   for (int attempt = 0; station.IsWaiting(); ++attempt) {
     ASSERT_LT(attempt, 500) << station.Text();
-    station.Type(Any({GoodText(), " "}) + "<F9>");
+    if (attempt > 0) station.Type(Any({GoodText(), " "}) + Any({"<Enter>", "<Enter>", "<Up>"}));
+    shown = Total();
+    station.Type("<F9>");
   }
 
   Money total;
@@ -305,10 +308,10 @@ TEST_P(OpnitemsRandomKeys, TheTotalShownIsThatOfSoundItems) {
     EXPECT_THAT(Join(item.TransactionNumber(), item.Amount()),
                 testing::MatchesRegex(R"( +[1-9][0-9]+ +(1\.00|7\.00|12\.34))"));
   }
-  EXPECT_EQ(Total(), total.Text());
+  EXPECT_EQ(shown, total.Text());
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, OpnitemsRandomKeys, testing::Range(1U, 9U));
+INSTANTIATE_TEST_SUITE_P(Seeds, OpnitemsRandomKeys, testing::Range(1U, 200U));
 
 }  // namespace
 }  // namespace checkbook

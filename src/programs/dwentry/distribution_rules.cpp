@@ -36,7 +36,6 @@ void DistributionRules::PageKey(int field) {
   window_.DropRefusedText();
   PageDistributionWindow(field);
   window_.BeginField(field);
-  state_.ErrorFlag = GoOn;
   state_.EntryText = context_.form.FieldValue(field).Text();
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/field_builders.h"
+
 namespace checkbook {
 namespace {
 

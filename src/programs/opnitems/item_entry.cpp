@@ -108,7 +108,6 @@ void ItemEntry::PageKey() {
   // The cursor stays, even where the row that came under it would not have let it in.
   if (Shape.ColumnOf(field) > ColumnYear) form_.Spec(field).FieldType = FieldTypeNumber;
   ItemGridBeforeField();
-  state_.ErrorFlag = GoOn;
   state_.EntryText = form_.FieldValue(field).Text();
 }
 
@@ -151,7 +150,6 @@ void ItemEntry::ScrollAtEdge(int field) {
   } else if (field == Shape.LastField() && state_.FieldExitKey == ExitForward &&
              state_.EditExitCode == EditDone && !SaveRequested()) {
     PageItemGrid();
-    state_.SkipRow = 0;
     state_.CurrentField = field - Shape.columns;  // the engine moves on into the last row
   }
 }
