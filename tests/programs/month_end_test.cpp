@@ -119,5 +119,20 @@ TEST_F(MonthEndTest, TwoClosesAgreeWithTheirReports) {
   EXPECT_EQ(Trim(Account().HistoryOpeningBalance()), "1180.05");
 }
 
+TEST_F(MonthEndTest, ProvedBeginningItemsEndTheInitialMode) {
+  company_.Rewrite(BankAccount({.checkbook_balance = "920.00", .initial_mode = true}));
+  company_.Add(Item({.kind = "WB", .flags = "NYY", .date = "880220", .amount = "80.00"}));
+  station_.SelectAccount(1, "I");
+  station_.block.SystemSettings.BalancedFlag() = "Y";
+  station_.block.RunParameter = "1";
+  station_.StartChain("FINALIZE");
+  station_.Type("P<Enter><Enter>");
+
+  EXPECT_THAT(station_.HandOvers(),
+              ElementsAre("KVOROPTS", "FINALIZE", "PROOFRPT", "FINALIZE", MenuProgram));
+  EXPECT_FALSE(Account().InitialMode());
+  EXPECT_EQ(RegisterBalance().Text(), "920.00");
+}
+
 }  // namespace
 }  // namespace checkbook
