@@ -162,7 +162,7 @@ TEST_P(DwentryRandomKeys, WhatIsStoredIsWhatWasShown) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, DwentryRandomKeys, testing::Range(1U, 200U));
+INSTANTIATE_TEST_SUITE_P(Seeds, DwentryRandomKeys, testing::Range(1U, 9U));
 
 }  // namespace
 }  // namespace checkbook

@@ -7,8 +7,8 @@
 #include "programs/clearing/clearing.h"
 #include "programs/cshall/cash_detail_report.h"
 #include "programs/cshtot/cash_summary_report.h"
-#include "programs/dwledgr/misc_posting.h"
 #include "programs/dwentry/misc_entry_program.h"
+#include "programs/dwledgr/misc_posting.h"
 #include "programs/dwprint/misc_items_report.h"
 #include "programs/finalize/reconciliation_driver.h"
 #include "programs/gltrail/journal_report.h"
@@ -34,20 +34,10 @@ ProgramEntry FindProgram(std::string_view name) {
       {"CLEARING", RunProgram<Clearing>},
       {"CSHALL", RunProgram<CashDetailReport>},
       {"CSHTOT", RunProgram<CashSummaryReport>},
+      {"DWENTRY", RunProgram<MiscEntryProgram>},
       {"DWLEDGR", RunProgram<MiscPosting>},
       {"DWPRINT", RunProgram<MiscItemsReport>},
       {"FINALIZE", RunProgram<ReconciliationDriver>},
-      {"GLTRAIL", RunProgram<JournalReport>},
-      {"KVODISPL", RunProgram<ReportDisplay>},
-      {"PRINTRUN", RunProgram<ReportRunControl>},
-      {"PROOFRPT", RunProgram<ReconciliationReport>},
-      {"REGISTR", RunProgram<CheckRegister>},
-      {"SETTLIST", RunProgram<ClearedItemsReport>},
-      {"CLEARING", RunProgram<Clearing>},
-      {"CSHALL", RunProgram<CashDetailReport>},
-      {"CSHTOT", RunProgram<CashSummaryReport>},
-      {"DWENTRY", RunProgram<MiscEntryProgram>},
-      {"DWPRINT", RunProgram<MiscItemsReport>},
       {"GLTRAIL", RunProgram<JournalReport>},
       {"KVODISPL", RunProgram<ReportDisplay>},
       {"KVOROPTS", RunProgram<ReportOptions>},
