@@ -19,6 +19,10 @@ void Require(CompanyFile& file, FileOperation operation, std::string_view image)
 
 TestCompany::TestCompany() { CreateCompanyFiles(Path()); }
 
+TestCompany::TestCompany(const TestCompany& other) : settings{other.settings} {
+  std::filesystem::copy(other.Path(), Path(), std::filesystem::copy_options::recursive);
+}
+
 std::vector<std::string> TestCompany::Images(std::string_view file) const {
   CompanyFile open{Path(), file};
   std::vector<std::string> images;

@@ -40,6 +40,9 @@ class TestCompany {
  public:
   TestCompany();
 
+  // A copy of the other's files, which nobody may have open.
+  TestCompany(const TestCompany& other);
+
   const std::string& Path() const { return folder_.Path(); }
 
   template <typename Record>
