@@ -2,12 +2,13 @@
 
 BUILD_PACKAGES := g++ cmake ninja-build libsqlite3-dev libncurses-dev
 TEST_PACKAGES := $(BUILD_PACKAGES) libgtest-dev libgmock-dev tmux
-LINT_PACKAGES := $(TEST_PACKAGES) clang-format clang-tidy
+BENCH_PACKAGES := $(BUILD_PACKAGES) libvterm-dev
+LINT_PACKAGES := $(BENCH_PACKAGES) clang-format clang-tidy
 
 JOBS ?= $(shell nproc)
-SOURCES = $(shell find src tests $(wildcard bench) -name '*.cpp' -o -name '*.h')
+SOURCES = $(shell find src tests bench -name '*.cpp' -o -name '*.h')
 
-.PHONY: all run test lint format clean
+.PHONY: all run test bench lint format clean
 
 all:
 	@scripts/install-packages $(BUILD_PACKAGES)
@@ -24,12 +25,17 @@ test:
 	cmake --build --preset test -j $(JOBS)
 	ctest --preset test -j $(JOBS)
 
+bench: all
+	@scripts/install-packages $(BENCH_PACKAGES)
+	cmake --build --preset release -j $(JOBS) --target checkbook_bench
+	build/bin/checkbook_bench
+
 lint:
 	@scripts/install-packages $(LINT_PACKAGES)
 	@clang-format --dry-run --Werror $(SOURCES)
 	scripts/check-layers
 	cmake --preset release --log-level=WARNING
-	find src $(wildcard bench) -name '*.cpp' | xargs -P $(JOBS) -n 4 scripts/tidy
+	find src bench -name '*.cpp' | xargs -P $(JOBS) -n 4 scripts/tidy
 
 format:
 	@clang-format -i $(SOURCES)
