@@ -83,6 +83,8 @@ Money BenchBooks::EndingBalance() const {
          Money::FromCents(SignedAmount(Deposit(0)).Cents() * entries_);
 }
 
+std::string BenchBooks::ChecksToLoad(int count) const { return WriteLines(count, Check); }
+
 std::string BenchBooks::LinesToLoad(int count) const {
   return WriteLines(count, [](int n) { return DistributionLine(Scattered(n, 9'000'000), 1); });
 }

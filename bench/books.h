@@ -22,7 +22,9 @@ class BenchBooks {
   // Of a statement that shows every deposit.
   Money EndingBalance() const;
 
-  // The path of a file for `checkbook load`, with that many distribution lines in no order.
+  // The path of a file for `checkbook load`: checks as payables writes them, or, as the worst
+  // case, distribution lines in the order of neither key.
+  std::string ChecksToLoad(int count) const;
   std::string LinesToLoad(int count) const;
 
  private:

@@ -162,7 +162,10 @@ class Month {
   }
 
   void LoadAndDump() {
-    NoteWholeRun({"loading 5n records", 2000},
+    NoteWholeRun(
+        {"loading 5n post records", 2000},
+        TimedCommand{{"load", books_.Company(), "CBPOST"}, books_.ChecksToLoad(5 * entries_)});
+    NoteWholeRun({"loading 5n lines in no order", 2000},
                  TimedCommand{{"load", books_.Company(), "CBGLDET", "--replace"},
                               books_.LinesToLoad(5 * entries_)});
     NoteWholeRun({"walking 5n records (dump)", 333},

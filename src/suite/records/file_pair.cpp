@@ -58,11 +58,16 @@ void MakeFilePair(const FilePair& files, const FileLayout& layout) {
   // A file that SQLite made could not be written by the owner's group, whatever the umask.
   Descriptor::Open(files.data, O_WRONLY | O_CREAT | O_EXCL);
   SqlConnection connection{files.data, {}};
-  connection.Execute("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF");
+  connection.ForgoRecovery();
   RecordTable::Create(connection, layout);
 }
 
-void SyncFilePair(const FilePair& files) {
+void MakeFitForCompany(const FilePair& files, const FileLayout& layout) {
+  {
+    SqlConnection connection{files.data, {}};
+    connection.ForgoRecovery();
+    RecordTable::IndexFurtherKeys(connection, layout);
+  }
   for (const std::string& path : {files.data, files.index, files.folder}) {
     Descriptor::Open(path, O_RDONLY).Sync();
   }

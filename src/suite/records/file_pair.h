@@ -37,7 +37,7 @@ class IndexFile {
 // that one is open.
 void MakeFilePair(const FilePair& files, const FileLayout& layout);
 
-// For a keyed file that is not open.
-void SyncFilePair(const FilePair& files);
+// Gives a keyed file that is not open what a work file goes without: its indexes, and a sync.
+void MakeFitForCompany(const FilePair& files, const FileLayout& layout);
 
 }  // namespace checkbook

@@ -212,7 +212,7 @@ void SqliteRecordStore::Create(FileRequest& request, std::size_t record_length,
   }
   if (Find(request) != nullptr) open_files_.erase(request.FileHandle);
   MakeFilePair(files, layout);
-  if (of_company) SyncFilePair(files);
+  if (of_company) MakeFitForCompany(files, layout);
   Open(request, record_length);
 }
 

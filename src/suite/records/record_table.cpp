@@ -61,13 +61,18 @@ void RecordTable::Create(SqlConnection& connection, const FileLayout& layout) {
       "  WITHOUT ROWID;"
       "CREATE TABLE free_positions (position INTEGER PRIMARY KEY);"
       "CREATE TABLE file (last_position INTEGER, last_serial INTEGER, stamp BLOB, layout BLOB)"));
-  for (std::size_t key = 1; key < layout.KeyCount(); ++key) {
-    const std::string column = KeyColumn(key);
-    connection.Execute(Join("CREATE INDEX by_", column, " ON records (", column, ")"));
-  }
   SqlStatement{connection, "INSERT INTO file VALUES (0, 0, randomblob(16), ?1)"}.Run(
       layout.Bytes());
   connection.Execute("COMMIT");
+}
+
+void RecordTable::IndexFurtherKeys(SqlConnection& connection, const FileLayout& layout) {
+  connection.Execute("PRAGMA temp_store = FILE");  // or the sort would grow in memory
+  for (std::size_t key = 1; key < layout.KeyCount(); ++key) {
+    const std::string column = KeyColumn(key);
+    connection.Execute(
+        Join("CREATE INDEX IF NOT EXISTS by_", column, " ON records (", column, ")"));
+  }
 }
 
 RecordTable::RecordTable(SqlConnection& connection, std::string schema, const std::string& path,

@@ -27,6 +27,10 @@ class RecordTable {
   // Makes the tables in the connection's main database, which is empty.
   static void Create(SqlConnection& connection, const FileLayout& layout);
 
+  // Makes reads by the further keys quick; they are right without it too. A work file goes without
+  // until it becomes a company file, since sorting once is far cheaper than inserting in no order.
+  static void IndexFurtherKeys(SqlConnection& connection, const FileLayout& layout);
+
   // Raises ErrorFileDamaged unless the database `schema`, at `path`, is whole and was made with
   // this layout.
   RecordTable(SqlConnection& connection, std::string schema, const std::string& path,

@@ -28,7 +28,7 @@ bool ReplaceFilePair(const FilePair& target, const FilePair& source, const FileS
     StampOfClosed(source, target_index.Layout());  // raises an error unless it fits the target
 
     fs::permissions(source.data, fs::status(target.data).permissions());
-    Descriptor::Open(source.data, O_RDONLY).Sync();
+    MakeFitForCompany(source, target_index.Layout());
     fs::remove(target.journal);
     const Descriptor folder = Descriptor::Open(target.folder, O_RDONLY);
     folder.Sync();  // or a power cut could bring a journal back beside the new file

@@ -40,6 +40,9 @@ class SqlConnection {
 
   void Attach(const std::string& path, const std::string& schema);
 
+  // For a file that is worthless after a failure anyway: no journal, and no syncs.
+  void ForgoRecovery() { Execute("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF"); }
+
   // After some failures SQLite has rolled the transaction back by itself.
   bool InTransaction() const;
 

@@ -9,7 +9,7 @@ WorkFile::WorkFile(FilePair files, std::chrono::milliseconds patience)
       index_{files_, LockKind::Shared, patience},
       connection_{files_.data, patience},
       table_{connection_, "main", files_.data, index_.Layout()} {
-  connection_.Execute("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF");
+  connection_.ForgoRecovery();
 }
 
 RecordTable& WorkFile::Table() {
