@@ -70,6 +70,7 @@ struct ItemWorkRecord : OpenItemRecord {
   RECORD_FIELD(Description, 48, 20);
   RECORD_FIELD(ItemNumber, 68, 5);
 };
+inline constexpr int LastItemNumber = 99'999;
 
 // CBGLDET and its work file: the general-ledger lines of the entries.
 struct GlDistributionRecord : ItemRecord<86> {

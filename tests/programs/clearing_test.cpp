@@ -51,6 +51,14 @@ class ClearingTest : public testing::Test {
   Station station{company};
 };
 
+TEST_F(ClearingTest, SaysSoWhenItCannotNumberAllTheItems) {
+  AddChecksOfOneDollar(LastItemNumber + 1);
+  Start();
+  EXPECT_EQ(Trim(station.Row(25)).substr(0, 15), "Too many items.");
+  station.Type("<Esc>");
+  EXPECT_EQ(station.Next(), MenuProgram);
+}
+
 TEST_F(ClearingTest, ListsThePostedItemsUpToTheStatementDate) {
   AddDepositAndCheck();
   company.Add(std::vector{

@@ -42,7 +42,11 @@ void Clearing::OnCloseFiles() {
 void Clearing::CollectReconcileItems() {
   console_.SetNormalColours();
   console_.ShowMessage(StatusRow, "Collecting items. please wait...");
-  items_.Collect(statement_.account, statement_.ReportAsOfDate);
+  if (!items_.Collect(statement_.account, statement_.ReportAsOfDate)) {
+    console_.ShowMessageAndWait(
+        "Too many items.  Reconcile an earlier statement first.  Press <Esc>.");
+    throw RunTimeError{ErrorWorkFile};
+  }
   page_ = items_.FirstPage();
   console_.BlankLine(StatusRow);
 }

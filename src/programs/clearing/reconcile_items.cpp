@@ -37,17 +37,18 @@ void ReconcilePage::AddMoreLine() {
   ItemKeys.emplace_back();
 }
 
-void ReconcileItems::Collect(std::string_view account, std::string_view NewStatementDate) {
+bool ReconcileItems::Collect(std::string_view account, std::string_view NewStatementDate) {
   ItemWorkRecord& copy = files_.item_work.Record();
   int count = 0;
   ForEachOfAccount(files_.master, account, [&](const CheckbookMasterRecord& item) {
     if (IsBlank(item.Amount()) || !item.IsPosted()) return;
-    if (item.TransactionDate() > NewStatementDate) return;
+    if (item.TransactionDate() > NewStatementDate || ++count > LastItemNumber) return;
     copy.Image() = item.Image();
-    copy.ItemNumber() = ZeroFilled(++count, copy.ItemNumber().Width());
+    copy.ItemNumber() = ZeroFilled(count, copy.ItemNumber().Width());
     RequireWritten(files_.CallItemWorkFile(OpInsert));
     cleared_total_ += ShareOfClearedTotal(copy);
   });
+  return count <= LastItemNumber;
 }
 
 ReconcilePage ReconcileItems::FirstPage() {

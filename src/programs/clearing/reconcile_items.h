@@ -31,8 +31,9 @@ class ReconcileItems {
  public:
   explicit ReconcileItems(DataFiles& files) : files_{files} {}
 
-  // Copies the account's posted items, up to the date, into the empty work file.
-  void Collect(std::string_view account, std::string_view NewStatementDate);
+  // Copies the account's posted items, up to the date, into the empty work file. False when
+  // there are more than its five-digit ItemNumber can count.
+  bool Collect(std::string_view account, std::string_view NewStatementDate);
 
   ReconcilePage FirstPage();
   ReconcilePage PageAfter(std::string_view item_number);

@@ -6,8 +6,6 @@
 namespace checkbook {
 namespace {
 
-constexpr int LastItem = 99'999;
-
 std::string FormatItemNumber(int line) { return ZeroFilled(line, 5); }
 
 ItemRow RowOf(const OpenItemRecord& item) {
@@ -21,7 +19,9 @@ ItemRow RowOf(const OpenItemRecord& item) {
 }  // namespace
 
 ItemGrid::ItemGrid(Form& form, DataFiles& files)
-    : RowWindow{form, ItemGridShape, LastItem}, files_{files}, work_{files.item_work.Record()} {}
+    : RowWindow{form, ItemGridShape, LastItemNumber},
+      files_{files},
+      work_{files.item_work.Record()} {}
 
 void ItemGrid::LoadBeginningItems(std::string_view account) {
   ForEachOfAccount(files_.master, account, [this](const CheckbookMasterRecord& item) {
