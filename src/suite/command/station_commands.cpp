@@ -10,7 +10,7 @@
 #include "suite/company/station_number.h"
 #include "suite/host/exec.h"
 #include "suite/host/supervisor.h"
-#include "suite/menu/menu_entries.h"
+#include "suite/menu/menu_rules.h"
 #include "suite/system/command_error.h"
 
 namespace checkbook {
@@ -21,8 +21,8 @@ bool HasGeneralLedger(const std::string& data_path) {
                          [](CompanyFile& file) { return file.Access(OpGetFirst) == StatusOk; });
 }
 
-void SelectAccount(HandOverBlock& block, std::string_view account) {
-  WithCompanyFile(block.DataPath, "CBCTRL", [&](CompanyFile& file) {
+BankControlRecord SelectAccount(HandOverBlock& block, std::string_view account) {
+  return WithCompanyFile(block.DataPath, "CBCTRL", [&](CompanyFile& file) {
     BankControlRecord control;
     control.BankGlAccount() = account;
     file.Record() = control.Image();
@@ -32,20 +32,40 @@ void SelectAccount(HandOverBlock& block, std::string_view account) {
     control.Image() = file.Record();
     block.SystemSettings.SetSelectedAccount(file.Position());
     block.SystemSettings.AccountMode() = control.InitialMode() ? "I" : "X";
+    return control;
   });
 }
 
-void ApplyOptions(const Arguments& arguments, HandOverBlock& block) {
-  if (const auto step = arguments.ValueOf("--run")) {
-    if (step->empty() || !IsDigits(*step)) throw CommandError{"--run needs a whole number"};
-    block.RunParameter = *step;
+std::string RunParameterOf(const Arguments& arguments) {
+  const auto step = arguments.ValueOf("--run");
+  if (step && !IsDigits(*step)) throw CommandError{"--run needs a whole number"};
+  return FormatNumber(step ? WholeNumber(*step) : 0);
+}
+
+// Prepares the block as the menu would, and returns the program to begin with.
+std::string_view PrepareStart(const Arguments& arguments, std::string_view program,
+                              HandOverBlock& block) {
+  block.RunParameter = RunParameterOf(arguments);
+  block.ScreenTitle = MenuTitle;
+  std::optional<BankControlRecord> account;
+  if (const auto key = arguments.ValueOf("--account")) account = SelectAccount(block, *key);
+
+  std::string_view first = program;
+  if (const MenuEntry* entry = FindMenuEntry(program, block.RunParameter)) {
+    const std::string_view objection = account ? Objection(*entry, *account) : "";
+    if (!objection.empty()) throw CommandError{std::string{objection}};
+    if (!account && entry->need != AccountNeed::None) {
+      return PrepareErrand(block, *entry, Errand::PickAccount);
+    }
+    first = PrepareErrand(block, *entry, Errand::RunEntry);
   }
-  if (const auto parameters = arguments.ValueOf("--parameters")) {
-    const std::optional<std::string> text = FromUtf8(*parameters);
-    if (!text) throw CommandError{"--parameters holds a character that code page 437 lacks"};
-    block.ReportParameters = *text;
-  }
-  if (const auto account = arguments.ValueOf("--account")) SelectAccount(block, *account);
+
+  const auto parameters = arguments.ValueOf("--parameters");
+  if (!parameters) return first;
+  const std::optional<std::string> text = FromUtf8(*parameters);
+  if (!text) throw CommandError{"--parameters holds a character that code page 437 lacks"};
+  block.ReportParameters = *text;
+  return program;  // there is nothing left for KVOROPTS to ask
 }
 
 int RunStation(const Arguments& arguments, std::string_view program, bool ends_at_menu) {
@@ -56,9 +76,8 @@ int RunStation(const Arguments& arguments, std::string_view program, bool ends_a
   const StationNumber station{data_path, settings.network};
   HandOverBlock block = NewHandOverBlock(settings, data_path, station.Value());
   block.GLInstalled = HasGeneralLedger(data_path);
-  ApplyOptions(arguments, block);
-  block.ScreenTitle = ScreenTitleFor(program, block.RunParameter);
-  return Supervise(program, {.block = block, .ends_at_menu = ends_at_menu});
+  const std::string_view first = PrepareStart(arguments, program, block);
+  return Supervise(first, {.block = block, .ends_at_menu = ends_at_menu});
 }
 
 }  // namespace

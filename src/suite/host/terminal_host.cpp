@@ -8,6 +8,7 @@
 #include "suite/host/exec.h"
 #include "suite/host/services.h"
 #include "suite/host/supervisor.h"
+#include "suite/menu/menu_rules.h"
 #include "suite/system/install_paths.h"
 #include "suite/system/system_clock.h"
 #include "suite/terminal/terminal.h"
@@ -16,7 +17,7 @@ namespace checkbook {
 namespace {
 
 bool EndsTheRun(const Parcel& parcel, std::string_view next_program) {
-  return parcel.ends_at_menu && next_program == MenuProgram;
+  return parcel.ends_at_menu && next_program == MenuProgram && !EntryAwaitsItsStart(parcel.block);
 }
 
 class FolderLauncher final : public Launcher {

@@ -11,21 +11,6 @@ namespace {
 // Without the guard, which would leave the file alone until the menu has found a record in it.
 constexpr FileAccess UnguardedGlControlFile{AccessGlControlFile.name};
 
-// The elements of ReturnPath. The errand comes last, since FINALIZE may drop the last one.
-constexpr std::size_t EntryNumberAt = 0;  // from 1
-constexpr std::size_t ErrandAt = 1;
-
-// Why the account will not do; empty when it will.
-std::string_view Objection(AccountNeed need, const BankControlRecord& account) {
-  if (need == AccountNeed::InInitialMode && !account.InitialMode()) {
-    return "Beginning items are only for an account that is still in initial mode.";
-  }
-  if (need == AccountNeed::OutOfInitialMode && account.InitialMode()) {
-    return "This account is in initial mode: prove its beginning items first.";
-  }
-  return {};
-}
-
 }  // namespace
 
 SuiteMenu::SuiteMenu(ProgramRun& run)
@@ -57,12 +42,9 @@ void SuiteMenu::Run() {
 }
 
 void SuiteMenu::Resume() {
-  const int entry_number = std::clamp<int>(block_.ReturnPath[EntryNumberAt], 1, MenuEntries.size());
-  highlighted_ = static_cast<std::size_t>(entry_number - 1);
+  highlighted_ = LastEntryIndex(block_);
   ReadCompany();
-
-  // No account was selected before the pick, so one that is now was picked.
-  if (block_.ReturnPath[ErrandAt] == static_cast<int>(Errand::PickAccount) && account_) Choose();
+  if (EntryAwaitsItsStart(block_)) Choose();
 }
 
 void SuiteMenu::OnKey(Key key) {
@@ -100,31 +82,18 @@ void SuiteMenu::ReadCompany() {
 void SuiteMenu::Choose() {
   const MenuEntry& entry = MenuEntries.at(highlighted_);
   if (entry.need != AccountNeed::None) {
-    if (!account_) Start({.title = entry.title, .program = "BANKPIK"}, Errand::PickAccount);
-    notice_ = Objection(entry.need, *account_);
+    if (!account_) Start(entry, Errand::PickAccount);
+    notice_ = Objection(entry, *account_);
     if (!notice_.empty()) return console_.Beep();
   }
   Start(entry, Errand::RunEntry);
 }
 
 void SuiteMenu::Start(const MenuEntry& entry, Errand errand) {
-  block_.ReturnPath = {};
-  block_.ReturnPath[EntryNumberAt] = static_cast<int>(highlighted_) + 1;
-  block_.ReturnPath[ErrandAt] = static_cast<int>(errand);
-
-  // What an abandoned run left here would set off a posting or a close.
-  block_.RunParameter = entry.run_parameter;
-  block_.ReportState.clear();
-  block_.ReportParameters.clear();
-  block_.SystemSettings.BalancedFlag() = "";
-
-  block_.ProgramName = entry.program;
-  block_.NextProgram = entry.options_first ? entry.program : "";
-  block_.ScreenTitle = entry.title;
-  console_.ShowNewScreen();  // BANKPIK draws over whatever it finds
-
-  run_.request.FileName = entry.options_first ? "KVOROPTS" : entry.program;  // for the error window
-  run_.StartProgram(run_.request.FileName);
+  const std::string_view program = PrepareErrand(block_, entry, errand);
+  console_.ShowNewScreen();         // BANKPIK draws over whatever it finds
+  run_.request.FileName = program;  // for the error window
+  run_.StartProgram(program);
 }
 
 }  // namespace checkbook

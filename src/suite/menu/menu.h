@@ -6,7 +6,7 @@
 
 #include "files/data_files.h"
 #include "frame/program.h"
-#include "suite/menu/menu_entries.h"
+#include "suite/menu/menu_rules.h"
 
 namespace checkbook {
 
@@ -19,9 +19,6 @@ class SuiteMenu final : public Program {
   void OnCloseFiles() override;
 
  private:
-  // What the menu was about when it last handed over.
-  enum class Errand : std::uint8_t { RunEntry = 1, PickAccount = 2 };
-
   void Run() override;
   void HandOver() override {}  // there is nothing to return to
 

@@ -91,13 +91,12 @@ inline constexpr auto MenuEntries = std::to_array<MenuEntry>({
 
 inline constexpr std::string_view MenuTitle = "CHECKBOOK";
 
-// The title under which the menu starts that step of a program; its own for any other.
-constexpr std::string_view ScreenTitleFor(std::string_view program,
-                                          std::string_view run_parameter) {
+// The entry that starts that step of a program, or null.
+constexpr const MenuEntry* FindMenuEntry(std::string_view program, std::string_view run_parameter) {
   for (const MenuEntry& entry : MenuEntries) {
-    if (entry.program == program && entry.run_parameter == run_parameter) return entry.title;
+    if (entry.program == program && entry.run_parameter == run_parameter) return &entry;
   }
-  return MenuTitle;
+  return nullptr;
 }
 
 }  // namespace checkbook

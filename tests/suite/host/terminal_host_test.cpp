@@ -75,6 +75,19 @@ TEST_F(RealTerminal, StartSelectsTheAccountAndEndsInPlaceOfTheMenu) {
   ExpectEnd(0);
 }
 
+TEST_F(RealTerminal, StartMindsTheModeOfAnAccountThatIsPickedOnTheWay) {
+  const auto pick_for_beginning_items = [&](std::string_view keys, std::string_view outcome) {
+    terminal.Run(Join("checkbook start ", company.Path(), " OPNITEMS"));
+    terminal.WaitFor("Payroll");
+    terminal.Type(keys);
+    terminal.WaitFor(outcome);
+    terminal.Type("<Esc>");
+    ExpectEnd(0);
+  };
+  pick_for_beginning_items("<Enter>", "only for an account that is still in initial mode");
+  pick_for_beginning_items("<Down><Enter>", "Balance per bank statement");
+}
+
 TEST_F(RealTerminal, ATerminalThatIsTooSmallTakesNoEntriesUntilItGrows) {
   OpenMenu();
   const std::string menu = terminal.Text();

@@ -1,0 +1,53 @@
+#include "suite/menu/menu_rules.h"
+
+#include <algorithm>
+
+namespace checkbook {
+namespace {
+
+// The elements of ReturnPath. The errand comes last, since FINALIZE may drop the last one.
+constexpr std::size_t EntryNumberAt = 0;  // from 1
+constexpr std::size_t ErrandAt = 1;
+
+}  // namespace
+
+std::string_view PrepareErrand(HandOverBlock& block, const MenuEntry& entry, Errand errand) {
+  block.ReturnPath = {};
+  block.ReturnPath[EntryNumberAt] = static_cast<int>(&entry - MenuEntries.data()) + 1;
+  block.ReturnPath[ErrandAt] = static_cast<int>(errand);
+
+  // What an abandoned run left here would set off a posting or a close.
+  block.RunParameter = entry.run_parameter;
+  block.ReportState.clear();
+  block.ReportParameters.clear();
+  block.SystemSettings.BalancedFlag() = "";
+
+  const std::string_view program = errand == Errand::PickAccount ? "BANKPIK" : entry.program;
+  block.ProgramName = program;
+  block.NextProgram = entry.options_first ? program : "";
+  block.ScreenTitle = entry.title;
+  return entry.options_first ? "KVOROPTS" : program;
+}
+
+std::size_t LastEntryIndex(const HandOverBlock& block) {
+  const int number = std::clamp<int>(block.ReturnPath[EntryNumberAt], 1, MenuEntries.size());
+  return static_cast<std::size_t>(number - 1);
+}
+
+// No account was selected before the pick, so one that is now was picked.
+bool EntryAwaitsItsStart(const HandOverBlock& block) {
+  return block.ReturnPath[ErrandAt] == static_cast<int>(Errand::PickAccount) &&
+         block.SystemSettings.SelectedAccount() != 0;
+}
+
+std::string_view Objection(const MenuEntry& entry, const BankControlRecord& account) {
+  if (entry.need == AccountNeed::InInitialMode && !account.InitialMode()) {
+    return "Beginning items are only for an account that is still in initial mode.";
+  }
+  if (entry.need == AccountNeed::OutOfInitialMode && account.InitialMode()) {
+    return "This account is in initial mode: prove its beginning items first.";
+  }
+  return {};
+}
+
+}  // namespace checkbook

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "files/checkbook_records.h"
+#include "frame/hand_over_block.h"
+#include "suite/menu/menu_entries.h"
+
+// How an entry of the menu is started. `checkbook start` goes by these rules too.
+
+namespace checkbook {
+
+// What the menu was about when it handed over. It keeps that, and its place, in ReturnPath.
+enum class Errand : std::uint8_t { RunEntry = 1, PickAccount = 2 };
+
+// Makes the block ready for the errand, and returns the program to start.
+std::string_view PrepareErrand(HandOverBlock& block, const MenuEntry& entry, Errand errand);
+
+// The place in MenuEntries of the last errand; 0 before the first.
+std::size_t LastEntryIndex(const HandOverBlock& block);
+
+// Whether an account has been picked for that entry, which is now to be started.
+bool EntryAwaitsItsStart(const HandOverBlock& block);
+
+// Why the account will not do for the entry; empty when it will.
+std::string_view Objection(const MenuEntry& entry, const BankControlRecord& account);
+
+}  // namespace checkbook
