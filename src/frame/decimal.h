@@ -50,7 +50,7 @@ class Money {
   constexpr Money operator-(Money other) const { return Money{cents_ - other.cents_}; }
   constexpr Money& operator+=(Money other) { return *this = *this + other; }
   constexpr Money& operator-=(Money other) { return *this = *this - other; }
-  auto operator<=>(const Money&) const = default;
+  auto operator<=>(const Money&) const = default;  // NOLINT(modernize-use-nullptr): a false alarm
 
  private:
   constexpr explicit Money(std::int64_t cents) : cents_{cents} {}
