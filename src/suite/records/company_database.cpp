@@ -2,10 +2,12 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cassert>
 
 #include "frame/text.h"
+#include "suite/company/file_catalog.h"
 
 namespace checkbook {
 namespace {
@@ -15,6 +17,21 @@ std::string MainDatabase(const std::string& data_path) {
   std::string path = data_path + "COMPANY.DB";
   Descriptor::TryOpen(path, O_WRONLY | O_CREAT | O_EXCL);
   return path;
+}
+
+// SQLite undoes a killed commit file by file, when each is next read, and the journals find their
+// super-journal by its full path. Undoing all of it now makes the folder safe to move or copy.
+void UndoUnfinishedCommit(const std::string& data_path) {
+  for (const CatalogEntry& entry : CompanyFileEntries()) {
+    const FilePair files{data_path, entry.name};
+    if (access(files.journal.c_str(), F_OK) != 0) continue;
+    try {
+      const IndexFile index{files, LockKind::Shared, {}};
+      SqlConnection{files.data, {}}.Execute("PRAGMA schema_version");
+    } catch (const RunTimeError&) {
+      // A living station is writing it, or whoever opens the file will hear what is wrong.
+    }
+  }
 }
 
 }  // namespace
@@ -46,7 +63,9 @@ class CompanyDatabase::File final : public StoredFile {
 CompanyDatabase::CompanyDatabase(std::string data_path, std::chrono::milliseconds patience)
     : data_path_{std::move(data_path)},
       patience_{patience},
-      connection_{MainDatabase(data_path_), patience} {}
+      connection_{MainDatabase(data_path_), patience} {
+  UndoUnfinishedCommit(data_path_);
+}
 
 std::unique_ptr<StoredFile> CompanyDatabase::Open(const std::string& name) {
   const FilePair files{data_path_, name};

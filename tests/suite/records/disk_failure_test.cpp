@@ -18,8 +18,8 @@ std::unique_ptr<RecordStore> StoreOf(const TestCompany& company) {
   return OpenRecordStore(company.Path(), company.Path());
 }
 
-std::string Contents(const TestCompany& company, std::initializer_list<const char*> names) {
-  const auto store = StoreOf(company);
+std::string Contents(const std::string& path, std::initializer_list<const char*> names) {
+  const auto store = OpenRecordStore(path, path);
   std::string text;
   for (const char* name : names) {
     for (const std::string& image : StoreFile{*store, name}.All()) text += image + ' ';
@@ -77,7 +77,12 @@ TEST_P(AtEveryDiskChange, APostingOverSeveralFilesIsAllOrNothing) {
       store->AbandonPosting();
     });
 
-    const std::string contents = Contents(company, {"CBMAST", "CBHIST", "CBPOST"});
+    // Reading any one file, as the menu does, makes the company fit to be moved.
+    Contents(company.Path(), {"CBCTRL"});
+    const TemporaryFolder moved;
+    std::filesystem::rename(company.Path(), moved.Path());
+    const std::string contents = Contents(moved.Path(), {"CBMAST", "CBHIST", "CBPOST"});
+    std::filesystem::rename(moved.Path(), company.Path());
     ASSERT_THAT(contents, AnyOf(after, reported_done || !struck ? after : before));
     EXPECT_EQ(StoreFile(*StoreOf(company), "CBHIST").Do(OpInsert), StatusOk);
   }
@@ -98,7 +103,7 @@ TEST_P(AtEveryDiskChange, AFileIsReplacedWholeOrNotAtAll) {
       });
     });
 
-    const std::string contents = Contents(company, {"CBGLDET"});
+    const std::string contents = Contents(company.Path(), {"CBGLDET"});
     if (GetParam() == FailingDisk::KillProcess) replaced = !struck || contents == "keep ";
     ASSERT_EQ(contents, replaced ? "keep " : "keep purge ");
     EXPECT_TRUE(struck || replaced);
@@ -204,7 +209,7 @@ TEST_F(ReplaceFile, RefusesAfterAnyWrite) {
 TEST_F(ReplaceFile, RefusesACopyWithOtherKeys) {
   StoreFile{*StoreOf(company_), "CBDETTST", WorkFileEntries()[0]}.Do(OpClose);
   EXPECT_FALSE(Replace());
-  EXPECT_EQ(Contents(company_, {"CBGLDET"}), "keep purge ");
+  EXPECT_EQ(Contents(company_.Path(), {"CBGLDET"}), "keep purge ");
 }
 
 TEST_F(ReplaceFile, LeavesNoJournalOfAKilledStationToTheNewFile) {
@@ -219,7 +224,7 @@ TEST_F(ReplaceFile, LeavesNoJournalOfAKilledStationToTheNewFile) {
   station.Kill();
   ASSERT_TRUE(std::filesystem::exists(company_.Path() + "CBGLDET.DAT-journal"));
   EXPECT_TRUE(Replace());
-  EXPECT_EQ(Contents(company_, {"CBGLDET"}), "keep ");
+  EXPECT_EQ(Contents(company_.Path(), {"CBGLDET"}), "keep ");
 }
 
 }  // namespace
