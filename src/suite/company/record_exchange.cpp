@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "files/data_files.h"
 #include "frame/code_page.h"
 #include "frame/text.h"
 #include "suite/company/company_files.h"
@@ -78,7 +79,8 @@ void SpoolRecords(std::istream& lines, const CatalogEntry& file, Spool& spool) {
   }
 }
 
-void StoreRecords(Spool& spool, CompanyFile& file, LoadMode mode) {
+void StoreRecords(Spool& spool, const CatalogEntry& entry, CompanyFile& file, LoadMode mode) {
+  const bool of_accounts = entry.name == AccessBankControlFile.name;
   file.Store().BeginUnit();
   if (mode == LoadMode::Replace) file.Access(OpCreate);
   std::int64_t number = 0;
@@ -87,6 +89,11 @@ void StoreRecords(Spool& spool, CompanyFile& file, LoadMode mode) {
     if (record.empty()) return;
     file.Record() = record;
     if (file.Access(OpInsert) != StatusOk) RefuseLine(number, "repeats the key of another record");
+    // Freed positions are used first, so this one counts the accounts; a higher one could never be
+    // selected.
+    if (of_accounts && file.Position() > MaxBankAccounts) {
+      RefuseLine(number, Join("makes more than ", FormatNumber(MaxBankAccounts), " bank accounts"));
+    }
   });
   file.Store().CommitUnit();
 }
@@ -99,7 +106,7 @@ void LoadRecords(const std::string& data_path, std::string_view file_name, std::
   Spool spool;
   SpoolRecords(lines, entry, spool);
   WithCompanyFile(data_path, entry.name,
-                  [&](CompanyFile& file) { StoreRecords(spool, file, mode); });
+                  [&](CompanyFile& file) { StoreRecords(spool, entry, file, mode); });
 }
 
 void DumpRecords(const std::string& data_path, std::string_view file_name, std::ostream& lines) {

@@ -113,6 +113,17 @@ TEST_F(RecordExchangeTest, ChecksClassDatesAndAmountOfAPostRecord) {
   EXPECT_EQ(company.Images("CBPOST").size(), 3U);
 }
 
+TEST_F(RecordExchangeTest, TheBankAccountsNeverPass250) {
+  std::string accounts;
+  for (int index = 0; index < 250; ++index) accounts += FormatNumber(1000 + index) + ".00\n";
+  EXPECT_EQ(Load("CBCTRL", accounts), "");
+  EXPECT_EQ(Load("CBCTRL", accounts, LoadMode::Replace), "");
+
+  company.Delete(company.All<BankControlRecord>().front());
+  EXPECT_THAT(Load("CBCTRL", "2000.00\n2001.00\n"), StartsWith("line 2: makes more than 250"));
+  EXPECT_EQ(company.Images("CBCTRL").size(), 249U);
+}
+
 TEST_F(RecordExchangeTest, StationsWriteWhileAStreamIsSlow) {
   SlowStream input{[&] { company.Add(BankAccount()); }};
   std::istream in{&input};
