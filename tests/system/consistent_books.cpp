@@ -13,6 +13,10 @@ using Lines = std::vector<GlDistributionRecord>;
 
 bool IsAmount(std::string_view text) { return Trim(text) == Money::Parse(text).Text(); }
 
+bool IsAccountNumber(std::string_view text) {
+  return text == PadLeft(Money::Parse(text).Text(), 7, '0');
+}
+
 void ExpectWellFormed(const CheckbookMasterRecord& item) {
   EXPECT_TRUE(IsValidDate(item.TransactionDate()) && IsValidDate(item.EffectiveDate())) << item;
   EXPECT_TRUE(IsAmount(item.Amount()) && !IsBlank(item.TransactionNumber())) << item;
@@ -20,11 +24,20 @@ void ExpectWellFormed(const CheckbookMasterRecord& item) {
 }
 
 void ExpectWellFormed(const GlDistributionRecord& line) {
-  const std::string_view account = line.DistributionAccount();
-  EXPECT_EQ(account, PadLeft(Money::Parse(account).Text(), 7, '0')) << line;
+  EXPECT_TRUE(IsAccountNumber(line.DistributionAccount())) << line;
   for (const std::string_view amount : {line.DebitAmount(), line.CreditAmount()}) {
     EXPECT_TRUE(IsBlank(amount) || IsAmount(amount)) << line;
   }
+}
+
+void ExpectWellFormed(const BankControlRecord& account) {
+  EXPECT_TRUE(IsAccountNumber(account.BankGlAccount()) && IsValidDate(account.StatementDate()))
+      << account;
+  EXPECT_TRUE(IsAmount(account.CheckbookBalance()) && IsAmount(account.BeginningStatementBalance()))
+      << account;
+  const std::string numbers = Join(account.NextTransactionNumber(), account.DepositClearDays(),
+                                   account.HistoryRetentionMonths());
+  EXPECT_EQ(numbers.find_first_not_of("0123456789"), std::string::npos) << account;
 }
 
 Money NetDebit(const GlDistributionRecord& line) {
@@ -102,12 +115,29 @@ void ExpectHistoryOfPostedItems(const TestCompany& company) {
   }
 }
 
+// The checkbook differs from the bank's last statement by just the items that were outstanding.
+void ExpectProvedAccounts(const TestCompany& company) {
+  std::map<std::string, Money> outstanding;
+  for (const CheckbookMasterRecord& item : company.All<CheckbookMasterRecord>()) {
+    if (item.IsCounted()) outstanding[std::string{item.BankGlAccount()}] += SignedAmount(item);
+  }
+  for (const BankControlRecord& account : company.All<BankControlRecord>()) {
+    ExpectWellFormed(account);
+    if (account.InitialMode()) continue;
+    EXPECT_EQ(Money::Parse(account.EndingStatementBalance()) +
+                  outstanding[std::string{account.BankGlAccount()}],
+              Money::Parse(account.CheckbookBalance()))
+        << account;
+  }
+}
+
 }  // namespace
 
 void ExpectConsistentBooks(const TestCompany& company, Journal journal) {
   ExpectWholeEntries(company);
   ExpectSummaryOfPostedLines(company, journal);
   ExpectHistoryOfPostedItems(company);
+  ExpectProvedAccounts(company);
 }
 
 }  // namespace checkbook

@@ -111,9 +111,12 @@ TEST_P(NothingLost, TheBooksEndAsAfterAnUndisturbedRun) {
     std::string look;
     struck =
         FailingDisk::Run(company.Path(), n, fault, [&] { look = Perform(operation, company); });
-    if (Books(company) == after) continue;
+    ASSERT_TRUE(struck || n > 1) << "the disk saw no change at all";
+    const std::vector<std::string> books = Books(company);
+    if (books == after) continue;
 
-    ASSERT_EQ(Books(company), before) << "half done";
+    ASSERT_TRUE(struck) << look;
+    ASSERT_EQ(books, before) << "half done";
     ASSERT_NE(look, look_of_success);
     Perform(operation, company);
     ASSERT_EQ(Books(company), after);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <map>
 #include <random>
 
 #include "support/keys.h"
@@ -19,6 +20,60 @@ namespace {
 int Setting(const char* name, int usual) {
   const char* const value = std::getenv(name);
   return value != nullptr ? static_cast<int>(WholeNumber(value)) : usual;
+}
+
+// What the errands have brought about, judged by the files alone.
+struct Tally {
+  int stored = 0;
+  int changed = 0;
+  int deleted = 0;
+  int posted = 0;
+  int taken_in = 0;
+  int closes = 0;
+};
+
+struct Snapshot {
+  explicit Snapshot(const TestCompany& company) : accounts{company.All<BankControlRecord>()} {
+    for (const CheckbookMasterRecord& item : company.All<CheckbookMasterRecord>()) {
+      if (!IsBlank(item.Image())) items.emplace(item.Identity(), item);
+    }
+  }
+
+  std::vector<BankControlRecord> accounts;
+  std::map<std::string, CheckbookMasterRecord> items;
+};
+
+void CountItems(const Snapshot& before, const Snapshot& after, Tally& tally) {
+  for (const auto& [identity, item] : after.items) {
+    if (before.items.contains(identity)) continue;
+    if (!item.IsPosted()) ++tally.stored;
+    if (item.EntryType() == "R" || item.EntryType() == "V") ++tally.taken_in;
+  }
+  for (const auto& [identity, item] : before.items) {
+    if (item.IsPosted()) continue;
+    const auto now = after.items.find(identity);
+    if (now == after.items.end()) {
+      ++tally.deleted;
+    } else if (now->second.IsPosted()) {
+      ++tally.posted;
+    } else if (now->second.Image() != item.Image()) {
+      ++tally.changed;
+    }
+  }
+}
+
+// A new statement begins where the last one ended.
+void CheckAndCountCloses(const Snapshot& before, const Snapshot& after, Tally& tally) {
+  for (const BankControlRecord& old : before.accounts) {
+    for (const BankControlRecord& now : after.accounts) {
+      if (old.InitialMode() || now.BankGlAccount() != old.BankGlAccount()) continue;
+      const Money last_ending = Money::Parse(old.EndingStatementBalance());
+      if (Money::Parse(now.EndingStatementBalance()) == last_ending) continue;
+      EXPECT_EQ(Money::Parse(now.BeginningStatementBalance()), last_ending) << now;
+      EXPECT_GE(now.StatementDate(), old.StatementDate()) << now;
+      ++tally.closes;
+    }
+  }
 }
 
 class RandomKeys : public testing::TestWithParam<int> {
@@ -62,9 +117,8 @@ class RandomKeys : public testing::TestWithParam<int> {
 
   Key AnyKey() {
     static const std::vector<Key> keys = ParseKeys(
-        "<Enter*6><Esc><Tab><ShiftTab><Backspace><CtrlN><Up*3><Down><Left><Right><Home><End><PgUp*"
-        "2>"
-        "<PgDn*2><Ins><Del><F1><F2><F3><F4><F5><F6><F7><F8><F9*2><F10><Pause>"
+        "<Enter*6><Esc><Tab><ShiftTab><Backspace><CtrlN><Up*3><Down><Left><Right><Home><End>"
+        "<PgUp*2><PgDn*2><Ins><Del><F1><F2><F3><F4><F5><F6><F7><F8><F9*2><F10><Pause>"
         "00112345678999..--+  ?#é\\abcdefgimnprstwyy");
     return keys[static_cast<std::size_t>(Below(static_cast<int>(keys.size())))];
   }
@@ -82,6 +136,7 @@ class RandomKeys : public testing::TestWithParam<int> {
     if (Shows("Last operation")) throw std::runtime_error{"an error window:\n" + station_->Text()};
   }
 
+  // Only an unposted entry can be changed or deleted, so those errands begin by making one.
   std::string Errand() {
     const std::string destination = Any({"S<Enter>", "P<Enter>"});
     switch (Below(16)) {
@@ -91,8 +146,10 @@ class RandomKeys : public testing::TestWithParam<int> {
       case 3:
         return Join("S<End><Enter>I2<Enter>2<Enter>88<Enter>7<Enter>80<F9>", destination,
                     "<Enter*2>");
-      case 4: return "E<F4><F9><F7><F2><Enter*10>Changed<Enter*2><PgDn><PgUp><F9>";
-      case 5: return "E<F4><F9><F3>y";
+      case 4:
+        return Join(Entry(), "<Esc><F4><F9>", Any({"", "", "<F7>"}), "<F2><Enter*10>Changed ",
+                    FormatNumber(Below(100)), "<Enter*2><PgDn><PgUp><F9>");
+      case 5: return Join(Entry(), "<Esc><F4><F9><F3>y");
       case 6:
       case 7: return Join("P<Enter>", destination, "y<Enter>");
       case 8: return DeliverCheck();
@@ -110,7 +167,7 @@ class RandomKeys : public testing::TestWithParam<int> {
     const std::string day = FormatNumber(1 + Below(28));
     const int lines = Any({1, 1, 2, 9});
     std::string keys =
-        Join("E<F1>", type, "<Enter*2>n<Enter>3<Enter>88<Enter>",
+        Join(Any({"", "S<Home><Enter>"}), "E<F1>", type, "<Enter*2>n<Enter>3<Enter>88<Enter>",
              company_.settings.day_first ? day + "<Enter>" : "<Enter>" + day, "<Enter*5>",
              Money::FromCents(lines * 1234).Text(), "<Enter>Item<Enter>");
     for (int line = 0; line < lines; ++line) {
@@ -144,21 +201,32 @@ class RandomKeys : public testing::TestWithParam<int> {
 };
 
 TEST_P(RandomKeys, LeaveTheBooksConsistent) {
-  int closes = 0;
-  std::string balance = company_.All<BankControlRecord>().at(0).CheckbookBalance().Text();
+  Tally tally;
+  Snapshot before{company_};
   for (int errand = Setting("CHECKBOOK_RANDOM_ERRANDS", 120); errand > 0 && !HasFailure();
        --errand) {
     SCOPED_TRACE(FormatNumber(errand) + " errands before the end");
     RunErrand();
     ExpectConsistentBooks(company_, journal_);
-    const std::string now = company_.All<BankControlRecord>().at(0).CheckbookBalance().Text();
-    if (std::exchange(balance, now) != now) ++closes;
+    Snapshot after{company_};
+    CountItems(before, after, tally);
+    CheckAndCountCloses(before, after, tally);
+    before = std::move(after);
   }
 
   // Otherwise the errands have gone astray, and the test proves little.
-  EXPECT_GT(closes, 0);
+  std::cout << keys_pressed_ << " keys";
+  for (const auto& [what, count] : {std::pair{"stored", tally.stored},
+                                    {"changed", tally.changed},
+                                    {"deleted", tally.deleted},
+                                    {"posted", tally.posted},
+                                    {"taken in", tally.taken_in},
+                                    {"closes", tally.closes}}) {
+    std::cout << ", " << count << ' ' << what;
+    EXPECT_GT(count, 0) << what;
+  }
+  std::cout << '\n';
   EXPECT_THAT(company_.Images("CB2GL"), testing::Not(testing::IsEmpty()));
-  std::cout << keys_pressed_ << " keys, " << closes << " closes\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomKeys,

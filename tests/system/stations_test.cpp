@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <filesystem>
 #include <sstream>
+#include <thread>
 
 #include "reports/report_parameters.h"
 #include "suite/company/record_exchange.h"
@@ -16,6 +19,26 @@ namespace {
 
 constexpr int EntriesPerClerk = 25;
 constexpr int Deliveries = 25;
+
+template <typename Record>
+std::vector<std::int64_t> DollarsIn(const TestCompany& company) {
+  std::vector<std::int64_t> dollars;
+  for (const Record& record : company.All<Record>()) {
+    dollars.push_back(WholeNumber(record.Amount()));
+  }
+  std::sort(dollars.begin(), dollars.end());
+  return dollars;
+}
+
+// Called in the midst of a station's work, so that postings fall within it however the processes
+// are scheduled. The deadline only keeps a failed poster from hanging the test.
+void AwaitPostingOf(const TestCompany& company, std::int64_t dollars) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes{3};
+  while (!std::ranges::binary_search(DollarsIn<HistoryRecord>(company), dollars)) {
+    if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error{"nobody posts"};
+    std::this_thread::sleep_for(std::chrono::milliseconds{20});
+  }
+}
 
 // Both clerks are proposed the same numbers, and the slower one has to ask for another.
 void TakeAnotherNumberUntilFree(Station& station, std::string_view keys_after_number) {
@@ -41,6 +64,7 @@ void EnterDeposits(const TestCompany& company, int station_number, int first_amo
     TakeAnotherNumberUntilFree(station, "<Enter*7>");
     station.Type(Join("<Enter*3>", amount, "<Enter>Sales<Enter*2>4000<Enter*2>", amount, "<F9>"));
     TakeAnotherNumberUntilFree(station, "<F9>");
+    if (entry == EntriesPerClerk / 2) AwaitPostingOf(company, first_amount + entry);
   }
 }
 
@@ -64,13 +88,16 @@ void DeliverChecks(const TestCompany& company) {
             .Image()
             .Text()};
     LoadRecords(company.Path(), "CBPOST", line, LoadMode::Add);
+    if (check % 5 == 0) AwaitPostingOf(company, check);
   }
 }
 
-// In the middle of a change, of marking, and at the questions before a posting and a close.
+// In the middle of a change, of an entry, of marking, and at the questions before a posting and a
+// close.
 void SitAtPrompts(const TestCompany& company) {
   const std::tuple<const char*, const char*, const char*> places[] = {
       {"BANKDEF", "0", "<F4><F9><F2>New name"},
+      {"DWENTRY", "0", "<F1>d<Enter*2>n<Enter*4>15<Enter*5>9<Enter>Sales<Enter*2>4000<Enter>"},
       {"CLEARING", "2", "+"},
       {"XFERSIN", "10", ""},
       {"FINALIZE", "30", ""}};
@@ -88,15 +115,6 @@ void SitAtPrompts(const TestCompany& company) {
   ChildProcess::Freeze();
 }
 
-template <typename Record>
-std::vector<std::int64_t> DollarsIn(const TestCompany& company) {
-  std::vector<std::int64_t> dollars;
-  for (const Record& record : company.All<Record>())
-    dollars.push_back(WholeNumber(record.Amount()));
-  std::sort(dollars.begin(), dollars.end());
-  return dollars;
-}
-
 TEST(SeveralStations, NothingIsLostOrDoubledAndNobodyWaitsForAPrompt) {
   TestCompany company;
   company.InstallGeneralLedger({"1000.00", "4000.00"});
@@ -110,12 +128,15 @@ TEST(SeveralStations, NothingIsLostOrDoubledAndNobodyWaitsForAPrompt) {
   ChildProcess first_clerk{[&] { EnterDeposits(company, 1, 101); }};
   ChildProcess second_clerk{[&] { EnterDeposits(company, 2, 201); }};
   ChildProcess payables{[&] { DeliverChecks(company); }};
+  const std::string closing_time = company.Path() + "closing-time";
   ChildProcess poster{[&] {
-    for (int round = 0; round < 10; ++round) PostEverything(company, 3);
+    while (!std::filesystem::exists(closing_time) && !HasFailure()) PostEverything(company, 3);
   }};
-  for (ChildProcess* station : {&first_clerk, &second_clerk, &payables, &poster}) {
+  for (ChildProcess* station : {&first_clerk, &second_clerk, &payables}) {
     EXPECT_EQ(station->Wait(), ChildProcess::Finished);
   }
+  WriteFile(closing_time, "");
+  EXPECT_EQ(poster.Wait(), ChildProcess::Finished);
   ExpectConsistentBooks(company);
   PostEverything(company, 3);
 
