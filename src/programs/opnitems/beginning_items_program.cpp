@@ -86,10 +86,7 @@ void BeginningItemsProgram::AskSaveChanges() {
 void BeginningItemsProgram::OnBeforeRewrite() {
   const BeginningItems items = grid_.AllItems();
   if (entry_.MaySave(items)) {
-    console_.BlankLine(ItemMessageRow);
-    console_.PrintAt(ItemMessageRow, 29, "ONE MOMENT PLEASE ...");
     StoreBeginningItems(files_, account_.BankGlAccount(), items, entry_.Numbers().LastGivenOut());
-    console_.BlankLine(ItemMessageRow);
     left_with_save_ = state_.SkipAll;
   }
   if (!left_with_save_) state_.ErrorFlag = Refuse;

@@ -2,6 +2,7 @@
 
 #include "files/transaction_number.h"
 #include "files/unit_of_work.h"
+#include "programs/opnitems/item_grid_form.h"
 
 namespace checkbook {
 namespace {
@@ -18,19 +19,32 @@ CheckbookMasterRecord BeginningItemMaster(const ItemWorkRecord& item, std::strin
   return master;
 }
 
+constexpr std::string_view OneMoment = "ONE MOMENT PLEASE ...";
+
+// Each text covers the one before it.
+void ShowProgress(Console& console, std::string_view text) {
+  console.PrintAt(ItemMessageRow, 29, Fit(text, Length(OneMoment)));
+}
+
 }  // namespace
 
 void StoreBeginningItems(DataFiles& files, std::string_view account, const BeginningItems& items,
                          std::string_view last_deposit_number) {
-  UnitOfWork unit{files.gateway.Run().runtime};
+  ProgramRun& run = files.gateway.Run();
+  run.console.BlankLine(ItemMessageRow);
+  ShowProgress(run.console, OneMoment);
+
+  UnitOfWork unit{run.runtime};
   DeleteAllOfAccount(files.master, account);
   for (const ItemWorkRecord& item : items) {
     if (IsBlank(item.Amount())) continue;
+    ShowProgress(run.console, Join(account, "  ", item.TransactionNumber()));
     files.master.Record() = BeginningItemMaster(item, account);
     RequireWritten(files.CallMasterFile(OpInsert));
   }
   if (!last_deposit_number.empty()) RecordIssuedNumber(files, account, last_deposit_number);
   unit.Commit();
+  run.console.BlankLine(ItemMessageRow);
 }
 
 }  // namespace checkbook
