@@ -31,7 +31,7 @@ class RowWindow : public FieldGrid {
   }
 
   Row& RowAt(int row) { return rows_.at(static_cast<std::size_t>(row - 1)); }
-  bool HasLinesAbove() const { return top_line_ > 1; }
+  bool HasLinesAbove() const { return WindowTopLine > 1; }
 
   // Only what is out of view is a running sum, and nobody can type into that.
   DebitAndCredit Totals() const {
@@ -47,7 +47,7 @@ class RowWindow : public FieldGrid {
 
   // The lines by which leaving a field that way moves the window; positive is towards the end.
   int ComputeScrollAmount(FieldExit exit) const {
-    return std::clamp(WantedScroll(exit), 1 - top_line_, last_line_ - BottomLine());
+    return std::clamp(WantedScroll(exit), 1 - WindowTopLine, last_line_ - BottomLine());
   }
 
   void Scroll(int lines) {
@@ -55,15 +55,16 @@ class RowWindow : public FieldGrid {
     for (int row = 1; row <= shape_.rows; ++row) {
       if (!IsRow(row - lines)) off_window_ += RowAt(row).Amounts();
     }
-    top_line_ += lines;
-    ShiftAndLoadRows(lines);
-    used_rows_ = stored_lines_ > BottomLine() ? shape_.rows : LastFilledRow();
+    WindowTopLine += lines;
+    ShiftWindowLines(lines);
+    LoadWindowLines(lines);
+    UsedRowCount = StoredLineCount > BottomLine() ? shape_.rows : LastFilledRow();
     ShowFields();
   }
 
   void BringIntoView(int stored_line) {
-    if (!IsRow(stored_line - top_line_ + 1)) {
-      Scroll(std::min(stored_line - top_line_, last_line_ - BottomLine()));
+    if (!IsRow(stored_line - WindowTopLine + 1)) {
+      Scroll(std::min(stored_line - WindowTopLine, last_line_ - BottomLine()));
     }
   }
 
@@ -77,30 +78,30 @@ class RowWindow : public FieldGrid {
   void Reset() {
     KeepText();
     std::fill(rows_.begin(), rows_.end(), Row{});
-    top_line_ = 1;
-    stored_lines_ = used_rows_ = 0;
+    WindowTopLine = 1;
+    StoredLineCount = UsedRowCount = 0;
     off_window_ = {};
   }
 
   // For filling the work file after a Reset: returns the number that the row's line is to have.
   int AppendLine(const Row& row) {
-    if (IsRow(++stored_lines_)) {
-      RowAt(stored_lines_) = row;
+    if (IsRow(++StoredLineCount)) {
+      RowAt(StoredLineCount) = row;
     } else {
       off_window_ += row.Amounts();
     }
-    return stored_lines_;
+    return StoredLineCount;
   }
 
-  void MarkUsed(int row) { used_rows_ = std::clamp(row, used_rows_, shape_.rows); }
+  void MarkUsed(int row) { UsedRowCount = std::clamp(row, UsedRowCount, shape_.rows); }
 
   // Afterwards the work file holds every line as it stands.
-  void WriteWindowRows() { WriteRows(1, LastRowToWrite()); }
+  void WriteWindowLines() { WriteRows(1, LastRowToWrite()); }
 
  private:
   bool IsRow(int row) const { return row >= 1 && row <= shape_.rows; }
-  int BottomLine() const { return top_line_ + shape_.rows - 1; }
-  int StoredRows() const { return std::min(shape_.rows, stored_lines_ - top_line_ + 1); }
+  int BottomLine() const { return WindowTopLine + shape_.rows - 1; }
+  int StoredRows() const { return std::min(shape_.rows, StoredLineCount - WindowTopLine + 1); }
 
   int LastFilledRow() {
     int row = shape_.rows;
@@ -114,8 +115,8 @@ class RowWindow : public FieldGrid {
   int WantedScroll(FieldExit exit) const {
     switch (exit) {
       case ExitPageDown:
-        if (used_rows_ < shape_.rows) return 0;
-        return stored_lines_ > BottomLine() ? shape_.rows : shape_.rows - 1;
+        if (UsedRowCount < shape_.rows) return 0;
+        return StoredLineCount > BottomLine() ? shape_.rows : shape_.rows - 1;
       case ExitPageUp: return -shape_.rows;
       case ExitForward:
       case ExitSkipRow: return 1;
@@ -134,29 +135,33 @@ class RowWindow : public FieldGrid {
 
   void WriteRows(int first, int last) {
     for (int row = first; row <= last; ++row) {
-      const int line = top_line_ + row - 1;
-      WriteLine(line, RowAt(row), line > stored_lines_);
-      stored_lines_ = std::max(stored_lines_, line);
+      const int line = WindowTopLine + row - 1;
+      WriteLine(line, RowAt(row), line > StoredLineCount);
+      StoredLineCount = std::max(StoredLineCount, line);
     }
   }
 
-  void ShiftAndLoadRows(int lines) {
+  void ShiftWindowLines(int lines) {
     const std::vector<Row> before = rows_;
     for (int row = 1; row <= shape_.rows; ++row) {
-      if (IsRow(row + lines)) {
-        RowAt(row) = before[static_cast<std::size_t>(row + lines - 1)];
-      } else {
-        RowAt(row) = row <= StoredRows() ? ReadLine(top_line_ + row - 1) : Row{};
-        off_window_ -= RowAt(row).Amounts();
-      }
+      RowAt(row) = IsRow(row + lines) ? before[static_cast<std::size_t>(row + lines - 1)] : Row{};
+    }
+  }
+
+  // Into the rows that the shift has left free.
+  void LoadWindowLines(int lines) {
+    for (int row = 1; row <= StoredRows(); ++row) {
+      if (IsRow(row + lines)) continue;
+      RowAt(row) = ReadLine(WindowTopLine + row - 1);
+      off_window_ -= RowAt(row).Amounts();
     }
   }
 
   std::vector<Row> rows_;  // the form's fields lie over these
   const int last_line_;
-  int top_line_ = 1;      // never more than one past the stored lines
-  int stored_lines_ = 0;  // lines 1 to this are in the work file
-  int used_rows_ = 0;     // PgDn turns only a page whose last row is in use
+  int WindowTopLine = 1;    // never more than one past the stored lines
+  int StoredLineCount = 0;  // lines 1 to this are in the work file
+  int UsedRowCount = 0;     // PgDn turns only a page whose last row is in use
   DebitAndCredit off_window_;
 };
 

@@ -25,7 +25,7 @@ void DistributionRules::SetWindowEntry(bool typed) {
 }
 
 void DistributionRules::BeforeField(int field) {
-  if (field < LastRowAccount) complete_pending_ = false;
+  if (field < LastRowAccount) CompletePending = false;
   if (Shape.Contains(field)) window_.BeginField(field);
 }
 
@@ -49,7 +49,7 @@ Refusal DistributionRules::ValidateWindowField(int field) {
       state_.FieldExitKey = ExitBack;  // nothing is entered in a row without an account
     }
   }
-  if (exit == ExitSkipRow && field >= LastRowAccount) complete_pending_ = true;
+  if (exit == ExitSkipRow && field >= LastRowAccount) CompletePending = true;
   window_.AcceptField(field);
   context_.ShowDistributionTotals();
   ScrollAtEdge(field);
@@ -118,7 +118,7 @@ void DistributionRules::ScrollAtEdge(int field) {
     PageDistributionWindow(field);
     state_.CurrentField = Shape.first_field + 1;
   } else if (field == Shape.LastField() && exit == ExitForward && !state_.SkipAll &&
-             !complete_pending_) {
+             !CompletePending) {
     PageDistributionWindow(field);
     state_.CurrentField = LastRowAccount - 1;
   }
@@ -128,7 +128,7 @@ void DistributionRules::PageDistributionWindow(int field) {
   const int lines = window_.ComputeScrollAmount(state_.FieldExitKey);
   if (lines == 0) {
     context_.run.console.Sound(NoScrollTone);
-  } else if (!complete_pending_) {
+  } else if (!CompletePending) {
     context_.screen.ShowFieldMessage("Paging...");
     window_.Scroll(lines);
   }

@@ -43,7 +43,7 @@ class DistributionRules {
   DistributionWindow& window_;
 
   // Ctrl-N in the last row: leaving that row forward is to complete the entry, not to scroll.
-  bool complete_pending_ = false;
+  bool CompletePending = false;
 };
 
 bool HasAmount(const GlDistributionRecord& line);

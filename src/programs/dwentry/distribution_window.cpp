@@ -83,7 +83,7 @@ DebitAndCredit DistributionWindow::EntryTotals() const {
 }
 
 EntryLines DistributionWindow::AllLines() {
-  WriteWindowRows();
+  WriteWindowLines();
   EntryLines lines{LineOf(entry_, 0, OwnRow(form_))};
   ForEachRecord(files_.distribution_work,
                 [&lines](const GlDistributionRecord& line) { lines.push_back(line); });

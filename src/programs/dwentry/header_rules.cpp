@@ -11,15 +11,15 @@ void MiscHeaderRules::ReadPeriodLimits() {
   context_.files.CallGlControlFile(OpGetFirst);
   const GlControlRecord& ledger = context_.files.gl_control.Record();
   constexpr int OneYear = 100;  // in YYMM
-  first_open_period_ = ledger.GlFirstOpenPeriod();
-  last_allowed_period_ = ZeroFilled(WholeNumber(ledger.GlFuturePeriodBase()) + OneYear, 4);
+  FirstOpenPeriod = ledger.GlFirstOpenPeriod();
+  LastAllowedPeriod = ZeroFilled(WholeNumber(ledger.GlFuturePeriodBase()) + OneYear, 4);
 }
 
 void MiscHeaderRules::BeginNewEntry() {
   SetKeyEntry(true);
   form_.Spec(LineOneDescription).FieldType = FieldTypeText;
-  form_.Spec(MiscPeriodYear).FieldDefault = Slice(first_open_period_, 1, 2);
-  form_.Spec(MiscPeriodMonth).FieldDefault = Slice(first_open_period_, 3, 2);
+  form_.Spec(MiscPeriodYear).FieldDefault = Slice(FirstOpenPeriod, 1, 2);
+  form_.Spec(MiscPeriodMonth).FieldDefault = Slice(FirstOpenPeriod, 3, 2);
   new_transaction_number_.clear();
 }
 
@@ -85,8 +85,8 @@ Refusal MiscHeaderRules::FillTransactionNumber() {
 Refusal MiscHeaderRules::CheckAccountingPeriod() const {
   if (!context_.run.block.GLInstalled) return std::nullopt;
   const std::string_view period = entry_.AccountingPeriod();
-  if (period < first_open_period_) return "* Accounting period is closed *";
-  if (period > last_allowed_period_) return "* Too far in the future *";
+  if (period < FirstOpenPeriod) return "* Accounting period is closed *";
+  if (period > LastAllowedPeriod) return "* Too far in the future *";
   return std::nullopt;
 }
 

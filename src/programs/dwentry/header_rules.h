@@ -42,8 +42,8 @@ class MiscHeaderRules {
   MiscEntryContext& context_;
   Form& form_;
   CheckbookMasterRecord& entry_;
-  std::string first_open_period_ = Blanks(4);
-  std::string last_allowed_period_;
+  std::string FirstOpenPeriod = Blanks(4);
+  std::string LastAllowedPeriod;
   std::string new_transaction_number_;
 };
 

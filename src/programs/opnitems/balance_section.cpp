@@ -22,15 +22,17 @@ Money ItemsNeeded(const BankControlRecord& account) {
 
 void ShowBeginningItemsBalance(Console& console, const BankControlRecord& account,
                                Money unreconciled_total) {
+  const Money BeginningDifference = ItemsNeeded(account) - unreconciled_total;
+  const Money ComputedStatementBalance =
+      Money::Parse(account.CheckbookBalance()) + unreconciled_total;
   console.SetEmphasisColours();
   console.PrintAt(19, LeftColumn, account.CheckbookBalance());
   console.PrintAt(22, RightColumn, account.BeginningStatementBalance());
   console.SetNormalColours();
   console.PrintAt(19, 30, DisplayDate(account.StatementDate()));
   ShowFigure(console, 20, LeftColumn, unreconciled_total);
-  ShowFigure(console, 20, RightColumn, ItemsNeeded(account) - unreconciled_total);
-  ShowFigure(console, 22, LeftColumn,
-             Money::Parse(account.CheckbookBalance()) + unreconciled_total);
+  ShowFigure(console, 20, RightColumn, BeginningDifference);
+  ShowFigure(console, 22, LeftColumn, ComputedStatementBalance);
 }
 
 }  // namespace checkbook

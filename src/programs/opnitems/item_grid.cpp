@@ -41,7 +41,7 @@ Money ItemGrid::UnreconciledTotal() const {
 }
 
 BeginningItems ItemGrid::AllItems() {
-  WriteWindowRows();
+  WriteWindowLines();
   BeginningItems items;
   ForEachRecord(files_.item_work, [&items](const ItemWorkRecord& item) { items.push_back(item); });
   return items;
