@@ -13,9 +13,9 @@ constexpr MenuCommand TopCommands[] = {
 };
 constexpr MenuShortcut TopShortcuts[] = {
     {CharacterKey('0'), KeyF1}, {KeyIns, KeyF1}, {KeyEnd, HelpKey}, {KeyF8, KeyF8}};
-constexpr MenuDefinition TopMenu{
-    "<F1>={Add}   <F4>={Search}   <Esc>={Exit}   <?>={Help}   <PgDn>={Nxt pg}   <PgUp>={Prv pg}",
-    TopCommands, TopShortcuts};
+constexpr std::string_view TopMenuLegend =
+    "<F1>={Add}   <F4>={Search}   <Esc>={Exit}   <?>={Help}   <PgDn>={Nxt pg}   <PgUp>={Prv pg}";
+constexpr MenuDefinition TopMenu{TopMenuLegend, TopCommands, TopShortcuts};
 
 constexpr MenuCommand RecordCommands[] = {
     {KeyF2, "change this record"},
@@ -32,10 +32,10 @@ constexpr MenuShortcut RecordShortcuts[] = {{CharacterKey('.'), KeyF3},
                                             {KeyEnd, HelpKey},
                                             {KeyPgDn, KeyPgDn},
                                             {KeyPgUp, KeyPgUp}};
-constexpr MenuDefinition RecordMenu{
+constexpr std::string_view RecordMenuLegend =
     "<F2>={Chg} <F3>={Del} <F5>/<F6>={Srch nxt}/{prv} <F7>/<F8>={nxt}/{prv} <Esc>={Exit}  "
-    "<?>={Help}",
-    RecordCommands, RecordShortcuts};
+    "<?>={Help}";
+constexpr MenuDefinition RecordMenu{RecordMenuLegend, RecordCommands, RecordShortcuts};
 
 }  // namespace
 
