@@ -149,12 +149,18 @@ class Pick {
     PickChoice = cursor_item;
     const int last_place = first_item + layout_.PickRows - 1;
     for (int item = first_item; item <= last_place; ++item) {
-      PrintAt(RowOf(item), ScrollMarkOffset, Blanks(MarkOffset - ScrollMarkOffset));
+      ClearRow(RowOf(item));
       DrawPickItem(item);
     }
     PrintAt(RowOf(last_place), ScrollMarkOffset, Glyphs(PickCount() > last_place ? "↓" : " "));
     PrintAt(RowOf(first_item), ScrollMarkOffset, Glyphs(first_item > 1 ? "↑" : " "));
     DrawPickCursor();
+  }
+
+  // In single choice the cursor may have left the end of another page's item beyond the field.
+  void ClearRow(int row) {
+    const int end = IsMulti() ? MarkOffset : MarkOffset + 1 + layout_.PickItemWidth;
+    PrintAt(row, ScrollMarkOffset, Blanks(end - ScrollMarkOffset));
   }
 
   void DrawPickItem(int item) {

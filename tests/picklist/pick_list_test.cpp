@@ -114,6 +114,14 @@ TEST_F(PickListTest, SingleChoiceHighlightsTheItemInFullAndShowsNoMarks) {
   EXPECT_EQ(station.ColoursAt(5, 11), TextColours);
 }
 
+TEST_F(PickListTest, ANewPageKeepsNothingOfItemsThatWereShownInFull) {
+  items.assign(4, {"abcdefghijkl"});
+  AddItems(2);
+  Start();
+  station.Type("<Down*2><PgDn>");
+  EXPECT_EQ(Page(), "↑──► Item 1|     Item 2|||");
+}
+
 TEST_F(PickListTest, MultipleChoiceMarksAndMovesDown) {
   layout.mode = PickMulti;
   AddItems(4);
