@@ -7,7 +7,7 @@ namespace checkbook {
 
 bool FieldEntry::EnterFields(std::string_view legend) {
   editor_.BeginEntry();
-  bench_.ShowLegend(legend);
+  bench_.ShowEntryLegend(legend);
   state_.CurrentField = ChooseFirstField();
   EndSkipping();
   user_needed_ = false;
@@ -36,7 +36,7 @@ void FieldEntry::BeginField(std::string_view legend) {
   if (!bench_.IsOnCurrentPage(state_.CurrentField)) {
     bench_.ShowPage(spec_.FieldPage);
     bench_.RedisplayFields();
-    bench_.ShowLegend(legend);
+    bench_.ShowEntryLegend(legend);
     state_.SkipPage = false;
     state_.SkipRow = 0;
   }

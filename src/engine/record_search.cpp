@@ -62,7 +62,7 @@ bool RecordSearch::EnterSearchCriteria() {
 }
 
 RecordSearch::SearchOutcome RecordSearch::RunSearch() {
-  bench_.ShowLegend("Now searching.  Press <Esc> to stop searching.");
+  bench_.ShowEntryLegend("Now searching.  Press <Esc> to stop searching.");
   for (;;) {
     const SearchOutcome outcome = StepSearch();
     if (outcome != SearchRunning) return outcome;

@@ -56,7 +56,7 @@ bool Workbench::IsOnCurrentPage(int field) const {
   return form.LastPageIndex() == 0 || form.Spec(field).FieldPage == form.CurrentPage;
 }
 
-void Workbench::ShowLegend(std::string_view legend) const {
+void Workbench::ShowEntryLegend(std::string_view legend) const {
   run.console.SetNormalColours();
   run.console.BlankLine(LastWorkRow);
   run.console.SetHighlightColours();

@@ -25,7 +25,7 @@ struct Workbench {
   void RedisplayFields() const;
   bool IsOnCurrentPage(int field) const;
 
-  void ShowLegend(std::string_view legend) const;
+  void ShowEntryLegend(std::string_view legend) const;
 
   // Keeps the text on the status row until a key is pressed.
   void ShowNotice(std::string_view text) const;
