@@ -55,6 +55,16 @@ TEST(TransferPostingTest, TakesInTheRecordsOfKnownAccountsAndEmptiesThePostFile)
   EXPECT_THAT(company.Images("CBPOST"), IsEmpty());
 }
 
+TEST(TransferPostingTest, AVoidFindsABeginningCheckWhoseNumberHasNoLeadingZeros) {
+  TestCompany company;
+  company.Add(BankAccount());
+  company.Add(Item({.kind = "WB", .number = "101", .flags = "NYY"}));
+  company.Add(PostRecord({.kind = "DV", .number = "0000101"}));
+  Station station{company};
+  Post(station);
+  EXPECT_THAT(Items(company), ElementsAre("DV0000101 YNY", "WB    101 YYY"));
+}
+
 TEST(TransferPostingTest, NumbersThatAreOnFile) {
   const ItemFacts check{.kind = "WR", .number = "0001002"};
   const ItemFacts its_void{.kind = "DV", .number = "0001002"};

@@ -27,6 +27,21 @@ bool SameAmount(const CheckbookMasterRecord& a, const CheckbookMasterRecord& b) 
   return Money::Parse(a.Amount()) == Money::Parse(b.Amount());
 }
 
+// A beginning check has its number without leading zeros, however payables writes it.
+std::vector<CheckbookMasterRecord> ChecksNumberedLike(DataFiles& files,
+                                                      CheckbookMasterRecord item) {
+  item.EntryClass() = "W";
+  std::vector<CheckbookMasterRecord> checks = ItemsNumberedLike(files, item);
+  Field number = item.TransactionNumber();
+  if (IsDigits(Trim(number))) {
+    number = PadLeft(FormatNumber(WholeNumber(number)), number.Width());
+    files.master.Record() = item;
+    if (files.CallMasterFile(OpGetEqual) == StatusOk) checks.push_back(files.master.Record());
+  }
+  std::erase_if(checks, [](const auto& stored) { return !IsCheck(stored); });
+  return checks;
+}
+
 CheckbookMasterRecord ItemOf(const TransferInRecord& transfer) {
   CheckbookMasterRecord item;
   item.Identity() = transfer.Identity();
@@ -114,10 +129,7 @@ bool TransferPosting::IsOnFile(const CheckbookMasterRecord& item) {
 // The check keeps its BalanceUpdatedFlag: unless a close has counted it, the next one must, along
 // with the void.
 void TransferPosting::ClearVoidedCheck(const CheckbookMasterRecord& void_item) {
-  CheckbookMasterRecord wanted = void_item;
-  wanted.EntryClass() = "W";
-  std::vector<CheckbookMasterRecord> checks = ItemsNumberedLike(files_, wanted);
-  std::erase_if(checks, [](const auto& item) { return !IsCheck(item); });
+  const std::vector<CheckbookMasterRecord> checks = ChecksNumberedLike(files_, void_item);
   if (checks.empty()) return;
 
   // Several checks can have come with one number.
