@@ -237,6 +237,21 @@ TEST_F(OpnitemsTest, NoDepositNumberIsGivenOutTwice) {
   EXPECT_EQ(Account(), TakenOver("0002000"));
 }
 
+TEST_F(OpnitemsTest, ASaveNeverUndoesWhatAnotherStationDidMeanwhile) {
+  const std::function<void()> meanwhile[] = {
+      [&] { company.Add(Item({.kind = "WR", .date = "880201"})); },
+      [&] { company.Rewrite(BankAccount()); }};
+  for (const auto& other_station : meanwhile) {
+    Open(Check("7", "60"));
+    other_station();
+    station.Type("<F9>");
+    EXPECT_THAT(station.Row(25), HasSubstr("Not saved"));
+    station.Type("<Enter><Esc>n");
+    EXPECT_EQ(station.Next(), MenuProgram);
+    EXPECT_THAT(Items(), ElementsAre("WR 0001001 100.00"));
+  }
+}
+
 TEST_F(OpnitemsTest, AfterTheLastNumberTheUserTypesOne) {
   company.Rewrite(TakenOver("9999999"));
   Open(Deposit("1") + Deposit("5") + "2<F9>");

@@ -4,7 +4,6 @@
 #include "files/selected_account.h"
 #include "programs/opnitems/balance_section.h"
 #include "programs/opnitems/item_grid_form.h"
-#include "programs/opnitems/item_store.h"
 #include "reports/report_parameters.h"
 
 namespace checkbook {
@@ -13,7 +12,7 @@ BeginningItemsProgram::BeginningItemsProgram(ProgramRun& run)
     : MaintenanceProgram{run, ItemGridForm()} {}
 
 void BeginningItemsProgram::OnProgramStart() {
-  if (state_.RepeatInitHook) return grid_.LoadBeginningItems(account_.BankGlAccount());
+  if (state_.RepeatInitHook) return grid_.LoadBeginningItems(store_.ReadItems());
 
   run_.Introduce("OPNITEMS");
   state_.DirectMode = true;
@@ -84,12 +83,20 @@ void BeginningItemsProgram::AskSaveChanges() {
 
 // The last field can also be left without F9. The items are stored then too, but the user stays.
 void BeginningItemsProgram::OnBeforeRewrite() {
-  const BeginningItems items = grid_.AllItems();
-  if (entry_.MaySave(items)) {
-    StoreBeginningItems(files_, account_.BankGlAccount(), items, entry_.Numbers().LastGivenOut());
-    left_with_save_ = state_.SkipAll;
-  }
+  left_with_save_ = Save() && state_.SkipAll;
   if (!left_with_save_) state_.ErrorFlag = Refuse;
+}
+
+bool BeginningItemsProgram::Save() {
+  const BeginningItems items = grid_.AllItems();
+  if (!entry_.MaySave(items)) return false;
+  if (store_.StoreBeginningItems(items, entry_.Numbers().LastGivenOut())) return true;
+
+  console_.BlankLine(ItemMessageRow);
+  console_.Beep();
+  console_.ShowMessageAndWait(
+      "Not saved: another station has changed this account.  Leave and start again.");
+  return false;
 }
 
 }  // namespace checkbook

@@ -3,6 +3,7 @@
 #include "engine/maintenance_program.h"
 #include "programs/opnitems/item_entry.h"
 #include "programs/opnitems/item_grid.h"
+#include "programs/opnitems/item_store.h"
 
 namespace checkbook {
 
@@ -32,8 +33,10 @@ class BeginningItemsProgram final : public MaintenanceProgram {
 
   void ShowDateSeparators();
   void AskSaveChanges();
+  bool Save();
 
   BankControlRecord account_;
+  BeginningItemStore store_{files_, account_};
   ItemGrid grid_{form_, files_};
   ItemEntry entry_{console_, form_, state_, grid_, account_};
   bool left_with_save_ = false;

@@ -23,16 +23,16 @@ ItemGrid::ItemGrid(Form& form, DataFiles& files)
       files_{files},
       work_{files.item_work.Record()} {}
 
-void ItemGrid::LoadBeginningItems(std::string_view account) {
-  ForEachOfAccount(files_.master, account, [this](const CheckbookMasterRecord& item) {
-    if (IsBlank(item.Amount())) return;
+void ItemGrid::LoadBeginningItems(const std::vector<CheckbookMasterRecord>& items) {
+  for (const CheckbookMasterRecord& item : items) {
+    if (IsBlank(item.Amount())) continue;
     const int line = AppendLine(RowOf(item));
     MarkUsed(line);
     work_.Image() = item.Image();
     work_.Description() = "Initial item number";
     work_.ItemNumber() = FormatItemNumber(line);
     RequireWritten(files_.CallItemWorkFile(OpInsert));
-  });
+  }
 }
 
 Money ItemGrid::UnreconciledTotal() const {

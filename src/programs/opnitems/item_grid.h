@@ -38,8 +38,8 @@ class ItemGrid final : public RowWindow<ItemRow> {
  public:
   ItemGrid(Form& form, DataFiles& files);
 
-  // Every item of the account that has an amount, into the empty work file.
-  void LoadBeginningItems(std::string_view account);
+  // Every one of them that has an amount, into the empty work file.
+  void LoadBeginningItems(const std::vector<CheckbookMasterRecord>& items);
 
   // The checks less the deposits.
   Money UnreconciledTotal() const;

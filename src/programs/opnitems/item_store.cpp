@@ -28,23 +28,44 @@ void ShowProgress(Console& console, std::string_view text) {
 
 }  // namespace
 
-void StoreBeginningItems(DataFiles& files, std::string_view account, const BeginningItems& items,
-                         std::string_view last_deposit_number) {
-  ProgramRun& run = files.gateway.Run();
+const std::vector<CheckbookMasterRecord>& BeginningItemStore::ReadItems() {
+  return as_read_ = ItemsOnFile();
+}
+
+bool BeginningItemStore::StoreBeginningItems(const BeginningItems& items,
+                                             std::string_view last_deposit_number) {
+  ProgramRun& run = files_.gateway.Run();
+  const std::string_view account = account_.BankGlAccount();
   run.console.BlankLine(ItemMessageRow);
   ShowProgress(run.console, OneMoment);
 
   UnitOfWork unit{run.runtime};
-  DeleteAllOfAccount(files.master, account);
+  if (!IsAsRead()) return false;
+  DeleteAllOfAccount(files_.master, account);
   for (const ItemWorkRecord& item : items) {
     if (IsBlank(item.Amount())) continue;
     ShowProgress(run.console, Join(account, "  ", item.TransactionNumber()));
-    files.master.Record() = BeginningItemMaster(item, account);
-    RequireWritten(files.CallMasterFile(OpInsert));
+    files_.master.Record() = BeginningItemMaster(item, account);
+    RequireWritten(files_.CallMasterFile(OpInsert));
   }
-  if (!last_deposit_number.empty()) RecordIssuedNumber(files, account, last_deposit_number);
+  if (!last_deposit_number.empty()) RecordIssuedNumber(files_, account, last_deposit_number);
+  ReadItems();  // the user may stay and save again
   unit.Commit();
   run.console.BlankLine(ItemMessageRow);
+  return true;
+}
+
+std::vector<CheckbookMasterRecord> BeginningItemStore::ItemsOnFile() {
+  std::vector<CheckbookMasterRecord> items;
+  ForEachOfAccount(files_.master, account_.BankGlAccount(),
+                   [&items](const CheckbookMasterRecord& item) { items.push_back(item); });
+  return items;
+}
+
+bool BeginningItemStore::IsAsRead() {
+  return files_.ReadBankAccount(account_.BankGlAccount()) == StatusOk &&
+         files_.control.Record().InitialMode() == account_.InitialMode() &&
+         ItemsOnFile() == as_read_;
 }
 
 }  // namespace checkbook
