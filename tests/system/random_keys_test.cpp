@@ -177,10 +177,13 @@ class RandomKeys : public testing::TestWithParam<int> {
     return keys + "<F9>";
   }
 
-  // Its number may be that of an entry, or of the check before it.
+  // Its number may be that of an entry, or of the check before it. Wrong keys can delete any
+  // account, so it is drawn on the first that is left.
   std::string DeliverCheck() {
+    const BankControlRecord account = company_.All<BankControlRecord>().at(0);
     const std::string number = ZeroFilled(1002 + Below(20), 7);
-    company_.Add(PostRecord({.kind = Any({"WR", "WR", "DV"}), .number = number}));
+    company_.Add(PostRecord(
+        {.account = account.BankGlAccount(), .kind = Any({"WR", "WR", "DV"}), .number = number}));
     return "A<Enter>y<Enter*2>";
   }
 
