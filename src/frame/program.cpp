@@ -5,12 +5,15 @@
 namespace checkbook {
 
 ProgramEnd Program::Execute() {
+  ProgramEnd end;
   try {
     RunToHandOver();
-  } catch (const ProgramEnd& end) {
-    return end;
+  } catch (const ProgramEnd& thrown) {
+    end = thrown;
   }
-  return {.failed = error_trapped_};
+  end.failed = ErrorTrapped();
+  if (trapped_ && end.last_words.empty()) end.last_words = ErrorLine(*trapped_);
+  return end;
 }
 
 void Program::RunToHandOver() {
@@ -44,7 +47,7 @@ void Program::StartUp() {
 }
 
 void Program::TrapError(ErrorNumber number) {
-  error_trapped_ = true;
+  trapped_ = number;
   if (!show_error_window_) return;
   OnErrorTrap();
   run_.runtime.windows.ShowErrorWindow(number, run_.request, console_.CompanyCode());
@@ -52,7 +55,7 @@ void Program::TrapError(ErrorNumber number) {
 
 void Program::HandleCloseDownError(ErrorNumber number) {
   console_.ClearStatusLines();
-  if (run_.runtime.windows.ErrorPrompt(number) == KeyEsc) throw ProgramEnd{.failed = true};
+  if (run_.runtime.windows.ErrorPrompt(number) == KeyEsc) throw ProgramEnd{};
 }
 
 void Program::HandOver() {
@@ -68,7 +71,7 @@ void FunctionProgram::HandOver() {
   if (!first_arrival) {
     constexpr std::string_view GivingUp = "*** CANNOT RECOVER FROM ERRORS.  RETURNING TO DOS. ***";
     console_.Print(GivingUp);
-    throw ProgramEnd{.failed = true, .last_words = std::string{GivingUp}};
+    throw ProgramEnd{.last_words = std::string{GivingUp}};
   }
   if (!ClosesFilesOnEveryArrival()) OnCloseFiles();
   block_.NextProgram = block_.ReturnProgram;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "frame/program_run.h"
 
 namespace checkbook {
@@ -34,7 +36,7 @@ class Program : public Interface {
   void RouteErrorsToHandOver() { show_error_window_ = false; }
 
   // Whether the program is on its way out after an error.
-  bool ErrorTrapped() const { return error_trapped_; }
+  bool ErrorTrapped() const { return trapped_.has_value(); }
 
   ProgramRun& run_;
   HandOverBlock& block_;
@@ -47,7 +49,7 @@ class Program : public Interface {
   void HandleCloseDownError(ErrorNumber number);
 
   bool show_error_window_ = true;
-  bool error_trapped_ = false;
+  std::optional<ErrorNumber> trapped_;
 };
 
 // FINALIZE, DWLEDGR, XFERSIN and PRINTRUN: one step for each value of RunParameter. They give up

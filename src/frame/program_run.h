@@ -14,8 +14,8 @@ namespace checkbook {
 // host starts the next one.
 struct ProgramEnd {
   std::string next_program;  // empty: back to the operating system
-  bool failed = false;       // it ends for good, and because of an error
-  std::string last_words;    // to stay in view after the screen is gone
+  bool failed = false;       // an error cut it short
+  std::string last_words;    // to stay in view, should the whole run end here
 };
 
 // The state that all routines of one program run share.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <string>
 
 namespace checkbook {
 
@@ -66,6 +67,10 @@ constexpr const char* ReasonOf(ErrorNumber number) {
     case ErrorBadFileOperation: return "The file does not support this operation";
   }
   return "Unexpected error";
+}
+
+inline std::string ErrorLine(ErrorNumber number) {
+  return "Error " + std::to_string(number) + ": " + ReasonOf(number) + '.';
 }
 
 // A numbered run-time error. It ends in the program's error trap (frame/program.h).

@@ -21,8 +21,8 @@ bool HasGeneralLedger(const std::string& data_path) {
                          [](CompanyFile& file) { return file.Access(OpGetFirst) == StatusOk; });
 }
 
-BankControlRecord SelectAccount(HandOverBlock& block, std::string_view account) {
-  return WithCompanyFile(block.DataPath, "CBCTRL", [&](CompanyFile& file) {
+void SelectAccount(HandOverBlock& block, std::string_view account) {
+  WithCompanyFile(block.DataPath, "CBCTRL", [&](CompanyFile& file) {
     BankControlRecord control;
     control.BankGlAccount() = account;
     file.Record() = control.Image();
@@ -32,7 +32,6 @@ BankControlRecord SelectAccount(HandOverBlock& block, std::string_view account) 
     control.Image() = file.Record();
     block.SystemSettings.SetSelectedAccount(file.Position());
     block.SystemSettings.AccountMode() = control.InitialMode() ? "I" : "X";
-    return control;
   });
 }
 
@@ -47,17 +46,15 @@ std::string_view PrepareStart(const Arguments& arguments, std::string_view progr
                               HandOverBlock& block) {
   block.RunParameter = RunParameterOf(arguments);
   block.ScreenTitle = MenuTitle;
-  std::optional<BankControlRecord> account;
-  if (const auto key = arguments.ValueOf("--account")) account = SelectAccount(block, *key);
+  const auto account = arguments.ValueOf("--account");
+  if (account) SelectAccount(block, *account);
 
   std::string_view first = program;
   if (const MenuEntry* entry = FindMenuEntry(program, block.RunParameter)) {
-    const std::string_view objection = account ? Objection(*entry, *account) : "";
-    if (!objection.empty()) throw CommandError{std::string{objection}};
     if (!account && entry->need != AccountNeed::None) {
       return PrepareErrand(block, *entry, Errand::PickAccount);
     }
-    first = PrepareErrand(block, *entry, Errand::RunEntry);
+    first = PrepareOrRefuse(block, *entry);
   }
 
   const auto parameters = arguments.ValueOf("--parameters");

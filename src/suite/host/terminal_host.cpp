@@ -16,8 +16,23 @@
 namespace checkbook {
 namespace {
 
-bool EndsTheRun(const Parcel& parcel, std::string_view next_program) {
-  return parcel.ends_at_menu && next_program == MenuProgram && !EntryAwaitsItsStart(parcel.block);
+// Under `checkbook start` the menu never runs, and what it would do is done here.
+bool StandsInForMenu(const Parcel& parcel, std::string_view program) {
+  return parcel.ends_at_menu && program == MenuProgram;
+}
+
+// Empty when the run ends.
+std::string_view ProgramAfter(const ProgramEnd& end, Parcel& parcel) {
+  if (!StandsInForMenu(parcel, end.next_program)) return end.next_program;
+  if (!EntryAwaitsItsStart(parcel.block)) return {};
+  return PrepareOrRefuse(parcel.block, MenuEntries.at(LastEntryIndex(parcel.block)));
+}
+
+// The screen that the menu leaves to a program, which may draw over it.
+void ShowFirstScreen(Runtime& runtime, const HandOverBlock& block) {
+  Console console{runtime, block};
+  console.TakeSettings();
+  console.ShowNewScreen();
 }
 
 class FolderLauncher final : public Launcher {
@@ -25,7 +40,7 @@ class FolderLauncher final : public Launcher {
   explicit FolderLauncher(const Parcel& parcel) : parcel_{parcel} {}
 
   bool CanStart(std::string_view program) const override {
-    return EndsTheRun(parcel_, program) || IsOurProgram(program);
+    return StandsInForMenu(parcel_, program) || IsOurProgram(program);
   }
 
  private:
@@ -38,6 +53,8 @@ ProgramEnd RunWithParcel(ProgramEntry program, Parcel& parcel) {
   SystemClock clock;
   FolderLauncher launcher{parcel};
   Services services{{terminal, terminal, clock, launcher}, parcel.block};
+  if (parcel.ends_at_menu && !parcel.terminal.shown)
+    ShowFirstScreen(services.ForProgram(), parcel.block);
   ProgramEnd end = program(services.ForProgram(), parcel.block);
   parcel.terminal = terminal.Leave();
   return end;
@@ -50,9 +67,8 @@ int RunAndHandOver(ProgramEntry program) {
   if (!parcel) return Supervise(OwnExecutable().filename().string(), {});
 
   const ProgramEnd end = RunWithParcel(program, *parcel);
-  if (!end.next_program.empty() && !EndsTheRun(*parcel, end.next_program)) {
-    BecomeProgram(end.next_program, *parcel);
-  }
+  const std::string_view next = ProgramAfter(end, *parcel);
+  if (!next.empty()) BecomeProgram(next, *parcel);
   if (!end.last_words.empty()) std::cerr << ToUtf8(end.last_words) << '\n';
   return end.failed ? EXIT_FAILURE : EXIT_SUCCESS;
 }

@@ -83,7 +83,7 @@ void SuiteMenu::Choose() {
   const MenuEntry& entry = MenuEntries.at(highlighted_);
   if (entry.need != AccountNeed::None) {
     if (!account_) Start(entry, Errand::PickAccount);
-    notice_ = Objection(entry, *account_);
+    notice_ = Objection(entry, block_);
     if (!notice_.empty()) return console_.Beep();
   }
   Start(entry, Errand::RunEntry);

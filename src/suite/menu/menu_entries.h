@@ -19,6 +19,7 @@ struct MenuEntry {
   std::string_view program;
   std::string_view run_parameter = "0";
   AccountNeed need = AccountNeed::None;
+  bool any_step = false;       // the program does this whatever its RunParameter
   bool options_first = false;  // a report that no program prepares: KVOROPTS starts it
 };
 
@@ -39,14 +40,16 @@ inline constexpr auto MenuEntries = std::to_array<MenuEntry>({
      .purpose = "What was outstanding at the take-over",
      .title = "BEGINNING ITEMS",
      .program = "OPNITEMS",
-     .need = AccountNeed::InInitialMode},
+     .need = AccountNeed::InInitialMode,
+     .any_step = true},
     {.section = "Checkbook",
      .letter = 'E',
      .label = "Enter items",
      .purpose = "Deposits, withdrawals and transfers",
      .title = "ENTER ITEMS",
      .program = "DWENTRY",
-     .need = AccountNeed::OutOfInitialMode},
+     .need = AccountNeed::OutOfInitialMode,
+     .any_step = true},
     {.letter = 'P',
      .label = "Post items",
      .purpose = "To history and the general ledger",
@@ -94,7 +97,9 @@ inline constexpr std::string_view MenuTitle = "CHECKBOOK";
 // The entry that starts that step of a program, or null.
 constexpr const MenuEntry* FindMenuEntry(std::string_view program, std::string_view run_parameter) {
   for (const MenuEntry& entry : MenuEntries) {
-    if (entry.program == program && entry.run_parameter == run_parameter) return &entry;
+    if (entry.program == program && (entry.any_step || entry.run_parameter == run_parameter)) {
+      return &entry;
+    }
   }
   return nullptr;
 }

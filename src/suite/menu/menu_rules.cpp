@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "suite/system/command_error.h"
+
 namespace checkbook {
 namespace {
 
@@ -40,14 +42,21 @@ bool EntryAwaitsItsStart(const HandOverBlock& block) {
          block.SystemSettings.SelectedAccount() != 0;
 }
 
-std::string_view Objection(const MenuEntry& entry, const BankControlRecord& account) {
-  if (entry.need == AccountNeed::InInitialMode && !account.InitialMode()) {
+std::string_view Objection(const MenuEntry& entry, const HandOverBlock& block) {
+  const bool initial_mode = block.SystemSettings.AccountMode() == "I";
+  if (entry.need == AccountNeed::InInitialMode && !initial_mode) {
     return "Beginning items are only for an account that is still in initial mode.";
   }
-  if (entry.need == AccountNeed::OutOfInitialMode && account.InitialMode()) {
+  if (entry.need == AccountNeed::OutOfInitialMode && initial_mode) {
     return "This account is in initial mode: prove its beginning items first.";
   }
   return {};
+}
+
+std::string_view PrepareOrRefuse(HandOverBlock& block, const MenuEntry& entry) {
+  const std::string_view objection = Objection(entry, block);
+  if (!objection.empty()) throw CommandError{std::string{objection}};
+  return PrepareErrand(block, entry, Errand::RunEntry);
 }
 
 }  // namespace checkbook

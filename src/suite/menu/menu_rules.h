@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "files/checkbook_records.h"
 #include "frame/hand_over_block.h"
 #include "suite/menu/menu_entries.h"
 
@@ -23,7 +22,11 @@ std::size_t LastEntryIndex(const HandOverBlock& block);
 // Whether an account has been picked for that entry, which is now to be started.
 bool EntryAwaitsItsStart(const HandOverBlock& block);
 
-// Why the account will not do for the entry; empty when it will.
-std::string_view Objection(const MenuEntry& entry, const BankControlRecord& account);
+// Why the selected account will not do for the entry; empty when it will.
+std::string_view Objection(const MenuEntry& entry, const HandOverBlock& block);
+
+// For `checkbook start`, which has no menu to say why: prepares the entry for the selected account
+// and returns the program to start, or raises the objection as a CommandError.
+std::string_view PrepareOrRefuse(HandOverBlock& block, const MenuEntry& entry);
 
 }  // namespace checkbook

@@ -35,10 +35,6 @@ std::string_view BareName(std::string_view name) {
   return !name.empty() && name.front() < ' ' ? name.substr(1) : name;
 }
 
-std::string ErrorLine(ErrorNumber number) {
-  return Join("Error ", FormatNumber(number), ": ", ReasonOf(number), '.');
-}
-
 }  // namespace
 
 void StandardWindows::DrawScreenFrame(Colours frame, std::uint8_t border_colour,

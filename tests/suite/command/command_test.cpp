@@ -61,6 +61,7 @@ TEST(Command, AMistakeGetsOneLineAndStatusOne) {
       {{"start", "--run=", dir, "MENU"}, "--run needs a whole number"},
       {{"start", dir, "MENU", "--parameters", "€"}, "--parameters holds a character"},
       {{"start", dir, "OPNITEMS", "--account", "1000.00"}, "only for an account that is still in"},
+      {{"start", dir, "OPNITEMS", "--account", "1000.00", "--run", "1"}, "only for an account"},
       {{"start", dir, "MENU", "--account", "2000.00"}, "there is no bank account 2000.00"}};
   for (const auto& [words, message] : cases) {
     const auto one_line = MatchesRegex("checkbook: [^\n]*\n");

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include "frame/text.h"
 #include "suite/company/settings_file.h"
@@ -76,16 +77,26 @@ TEST_F(RealTerminal, StartSelectsTheAccountAndEndsInPlaceOfTheMenu) {
 }
 
 TEST_F(RealTerminal, StartMindsTheModeOfAnAccountThatIsPickedOnTheWay) {
-  const auto pick_for_beginning_items = [&](std::string_view keys, std::string_view outcome) {
+  const auto pick_for_beginning_items = [&](std::string_view keys) {
     terminal.Run(Join("checkbook start ", company.Path(), " OPNITEMS"));
-    terminal.WaitFor("Payroll");
+    terminal.WaitUntil(AllOf(HasSubstr("BEGINNING ITEMS"), HasSubstr("Payroll")));
     terminal.Type(keys);
-    terminal.WaitFor(outcome);
-    terminal.Type("<Esc>");
-    ExpectEnd(0);
   };
-  pick_for_beginning_items("<Enter>", "only for an account that is still in initial mode");
-  pick_for_beginning_items("<Down><Enter>", "Balance per bank statement");
+  pick_for_beginning_items("<Enter>");
+  ExpectEnd(1, "only for an account that is still in initial mode");
+
+  pick_for_beginning_items("<Down><Enter>");
+  terminal.WaitFor("Balance per bank statement");
+  terminal.Type("<Esc>");
+  ExpectEnd(0);
+}
+
+TEST_F(RealTerminal, StartFailsWhenItsProgramMeetsAnError) {
+  std::filesystem::remove(company.Path() + "CBMAST.DAT");
+  terminal.Run(Join("checkbook start ", company.Path(), " DWENTRY --account 1000.00"));
+  terminal.WaitFor("Error 53");
+  terminal.Type("<Enter>");
+  ExpectEnd(1, "Error 53: The file is missing.");
 }
 
 TEST_F(RealTerminal, ATerminalThatIsTooSmallTakesNoEntriesUntilItGrows) {
