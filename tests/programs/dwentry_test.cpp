@@ -176,6 +176,15 @@ TEST_F(DwentryTest, SearchShowsOnlyThisAccountsUnpostedEntries) {
   EXPECT_EQ(Number(), "0000002");
 }
 
+TEST_F(DwentryTest, AnAbandonedChangeLeavesNothingBehindForTheNextSearch) {
+  AddEntry({.number = "0000001"}, 2);
+  AddEntry({.number = "0000002"}, 1);
+  Open(Join(ChangeFirstEntry, "<Enter*6><Esc><F4><Enter>"));
+  EXPECT_EQ(CreditInRow(2), "____________");
+  station.Type("<F9><F5><F6>");
+  EXPECT_EQ(Number(), "0000001");
+}
+
 TEST_F(DwentryTest, ChangeAndDeleteTouchOnlyTheEntrysOwnUnpostedLines) {
   const auto posted = Line(Item({.date = "880105"}), {.credit = "77.00"});
   company.Add(posted);

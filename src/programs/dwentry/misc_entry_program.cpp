@@ -48,6 +48,7 @@ void MiscEntryProgram::OnRecordEvent(RecordEvent event) {
   switch (event) {
     case EventNewRecord: return BeginNewEntry();
     case EventBeforeField: return MiscEntryBeforeField();
+    case EventFieldEscape:
     case EventNextField: return distribution_rules_.AfterField();
     case EventAfterPageDraw: return context_.screen.RedrawMiscEntryHeader(context_.account);
     case EventPageKey:
