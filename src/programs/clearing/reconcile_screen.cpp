@@ -134,8 +134,7 @@ bool ReconcileScreen::AskYesNo(std::string_view question) {
 void ReconcileScreen::ShowSaveFailure(ErrorNumber error) {
   console_.BlankLine(EndingRow);
   console_.ShowStatusMessage("Your marks were not saved.  Press <Esc>.");
-  console_.ShowMessage(LastWorkRow,
-                       Join("Error ", FormatNumber(error), ": ", ReasonOf(error), '.'));
+  console_.ShowMessage(LastWorkRow, ErrorLine(error));
   console_.Beep();
   console_.FlushKeys();
   console_.WaitForEnterOrEsc();

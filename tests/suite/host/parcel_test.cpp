@@ -13,7 +13,7 @@ Parcel ParcelWithEveryMemberSet() {
                           "/data/",  true,      {1, 2},    "one",     "two",
                           {3, 4},    {},        "MENU",    "\f",      "wide",
                           "narrow",  "INIT",    {1, 2},    {3, 4},    {5, 6},
-                          {0, true}, {7, 8, 9}, 12,        "/work/",  "lp"},
+                          {0, true}, {7, 8, 9}, 12,        "/desk/",  "lp"},
                 .terminal = {.view = {.cursor = {25, 80}, .cursor_visible = true},
                              .shown = true,
                              .colours = {31, 4},
