@@ -281,5 +281,13 @@ TEST_F(DwentryTest, WhicheverWriteFailsTheFilesStayAsTheyWere) {
   }
 }
 
+TEST_F(DwentryTest, NoEntryIsStoredIntoAnAccountThatWasDeletedMeanwhile) {
+  Open("<F1>" + Header("d", "5", "77") + Credit("4000", "5"));
+  company.Delete(BankAccount());
+  station.Type("<F9>");
+  EXPECT_THAT(station.Text(), testing::HasSubstr(ReasonOf(ErrorRecordWrite)));
+  EXPECT_THAT(Entries(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace checkbook

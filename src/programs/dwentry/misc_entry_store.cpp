@@ -48,6 +48,7 @@ EntryLines MiscEntryStore::ReadLines() {
 
 Status MiscEntryStore::StoreMiscEntry(const EntryLines& lines, std::string_view issued_number) {
   UnitOfWork unit{GetRuntime()};
+  RequireWritten(files_.ReadBankAccount(entry_.BankGlAccount()));  // it may have been deleted
   if (const Status status = CallEntryMasterFile(OpInsert); status != StatusOk) return status;
   if (const Status status = StoreDistributionLines(lines); status != StatusOk) return status;
   if (!issued_number.empty()) RecordIssuedNumber(files_, entry_.BankGlAccount(), issued_number);
