@@ -89,4 +89,8 @@ std::optional<std::string> FromUtf8(std::string_view utf8) {
 
 std::string Glyphs(std::string_view utf8) { return FromUtf8(utf8).value(); }
 
+std::string RuleOf(std::string_view glyph, int width) {
+  return std::string(static_cast<std::size_t>(width), Glyphs(glyph).front());
+}
+
 }  // namespace checkbook

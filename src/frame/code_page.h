@@ -22,4 +22,7 @@ std::optional<std::string> FromUtf8(std::string_view utf8);
 // For literals that draw, such as Glyphs("┌──┐"). The code page must have every glyph.
 std::string Glyphs(std::string_view utf8);
 
+// One such glyph, `width` times.
+std::string RuleOf(std::string_view glyph, int width);
+
 }  // namespace checkbook

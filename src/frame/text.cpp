@@ -59,6 +59,11 @@ bool IsDigits(std::string_view text) {
   return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
+bool HasControlCharacter(std::string_view text) {
+  return std::ranges::any_of(
+      text, [](char each) { return static_cast<unsigned char>(each) < ' ' || each == '\x7F'; });
+}
+
 std::string FormatNumber(std::int64_t number) { return std::to_string(number); }
 
 std::string ZeroFilled(std::int64_t number, int width) {

@@ -39,6 +39,9 @@ std::string UpperCase(std::string_view text);
 
 bool IsDigits(std::string_view text);
 
+// A code below 32, or 127.
+bool HasControlCharacter(std::string_view text);
+
 std::string FormatNumber(std::int64_t number);
 
 // The last `width` digits of a number that is not negative, with leading zeros.

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "programs/dwentry_fixture.h"
+#include "support/postings.h"
 
 namespace checkbook {
 namespace {
@@ -268,8 +269,8 @@ TEST_F(DwentryTest, WhicheverWriteFailsTheFilesStayAsTheyWere) {
       ASSERT_EQ(files(), before) << keys << " after " << good_writes;
       int writes = 0;
       station.intercept = [&](FileRequest& request) {
-        const bool write = request.FileOp >= OpInsert && request.FileOp <= OpDelete;
-        if (!write || request.FileName == "CBDETTST" || ++writes <= good_writes) return false;
+        if (!IsWrite(request) || request.FileName == "CBDETTST" || ++writes <= good_writes)
+          return false;
         request.FileStatus = StatusNoRecord;
         return true;
       };

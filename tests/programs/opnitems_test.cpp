@@ -4,6 +4,7 @@
 #include <random>
 
 #include "frame/dates.h"
+#include "support/postings.h"
 #include "support/records.h"
 #include "support/station.h"
 
@@ -264,8 +265,8 @@ TEST_F(OpnitemsTest, WhicheverWriteFailsNothingIsStoredAndFinalizeIsNotStarted) 
   for (int good_writes = 0; good_writes < 6; ++good_writes) {
     int writes = 0;
     station.intercept = [&](FileRequest& request) {
-      const bool write = request.FileOp >= OpInsert && request.FileOp <= OpDelete;
-      if (!write || request.FileName == "CBMASTST" || ++writes <= good_writes) return false;
+      if (!IsWrite(request) || request.FileName == "CBMASTST" || ++writes <= good_writes)
+        return false;
       request.FileStatus = StatusDuplicateKey;
       return true;
     };

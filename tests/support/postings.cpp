@@ -5,13 +5,10 @@
 #include "files/station_file.h"
 
 namespace checkbook {
-namespace {
 
 bool IsWrite(const FileRequest& request) {
   return request.FileOp == OpInsert || request.FileOp == OpUpdate || request.FileOp == OpDelete;
 }
-
-}  // namespace
 
 Intercept RefuseWrite(int n) {
   return [n](FileRequest& request) mutable {

@@ -12,6 +12,9 @@ namespace checkbook {
 
 using Intercept = std::function<bool(FileRequest&)>;
 
+// An insert, a rewrite or a delete.
+bool IsWrite(const FileRequest& request);
+
 // For Station::intercept: the n-th insert, rewrite or delete is refused with a status, or meets a
 // kill of the whole process, which only a death test survives.
 Intercept RefuseWrite(int n);

@@ -72,7 +72,7 @@ void AccountPicker::DrawAccountWindow() {
   console_.SetNormalColours();
   console_.PrintAt(21, 2,
                    "               Choose the bank account you would like to update             ");
-  console_.PrintAt(23, 1, std::string(ScreenColumns - 1, Glyphs("░").front()));
+  console_.PrintAt(23, 1, RuleOf("░", ScreenColumns - 1));
 }
 
 // The line that was chosen; 0 for none.

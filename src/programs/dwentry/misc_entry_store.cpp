@@ -1,5 +1,6 @@
 #include "programs/dwentry/misc_entry_store.h"
 
+#include "files/entry_lines.h"
 #include "files/transaction_number.h"
 #include "files/unit_of_work.h"
 
@@ -16,22 +17,6 @@ void CopyMasterKeyToDetail(const CheckbookMasterRecord& entry, GlDistributionRec
   line.TransactionDate() = entry.TransactionDate();
 }
 
-template <typename Visit>
-void MiscEntryStore::ForEachLine(Visit visit) {
-  GlDistributionRecord& key = files_.distribution.Record();
-  key = {};
-  key.Identity() = entry_.Identity();
-  const auto has_entry_key = [this](const GlDistributionRecord& line) {
-    return entry_.BankGlAccount() == line.BankGlAccount() &&
-           entry_.EntryClass() == line.EntryClass() &&
-           entry_.TransactionNumber() == line.TransactionNumber();
-  };
-  ForEachWhile(files_.distribution, OpGetGreaterOrEqual, EntryKey, has_entry_key,
-               [&visit](const GlDistributionRecord& line) {
-                 if (!line.IsPosted()) visit(line);
-               });
-}
-
 bool MiscEntryStore::AlreadyExists() {
   const CheckbookMasterRecord typed = entry_;
   entry_.EntryClass() = EntryClassOf(typed);
@@ -42,7 +27,8 @@ bool MiscEntryStore::AlreadyExists() {
 
 EntryLines MiscEntryStore::ReadLines() {
   EntryLines lines;
-  ForEachLine([&lines](const GlDistributionRecord& line) { lines.push_back(line); });
+  ForEachUnpostedLine(files_, entry_,
+                      [&lines](const GlDistributionRecord& line) { lines.push_back(line); });
   return lines;
 }
 
@@ -95,7 +81,7 @@ Status MiscEntryStore::StoreDistributionLines(const EntryLines& lines) {
 }
 
 void MiscEntryStore::DeleteDistributionLines() {
-  ForEachLine([this](const GlDistributionRecord&) {
+  ForEachUnpostedLine(files_, entry_, [this](const GlDistributionRecord&) {
     RequireWritten(files_.CallDistributionFileByEntryKey(OpDelete), ErrorDetailDelete);
   });
 }

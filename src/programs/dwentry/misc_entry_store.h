@@ -45,9 +45,6 @@ class MiscEntryStore {
   Status StoreDistributionLines(const EntryLines& lines);
   void DeleteDistributionLines();
 
-  template <typename Visit>
-  void ForEachLine(Visit visit);
-
   Runtime& GetRuntime() const { return files_.gateway.Run().runtime; }
 
   DataFiles& files_;

@@ -1,5 +1,6 @@
 #include "programs/dwprint/misc_items_report.h"
 
+#include "files/entry_lines.h"
 #include "frame/dates.h"
 #include "reports/type_text.h"
 
@@ -34,24 +35,6 @@ constexpr std::string_view Underline =
 constexpr std::string_view TotalLine =
       "           Total                               #########.##- #########.##-";
 // clang-format on
-
-// A number can be used again, and the posted lines of its earlier item may still be on file.
-template <typename Visit>
-void ForEachUnpostedLine(DataFile<GlDistributionRecord>& lines, const CheckbookMasterRecord& item,
-                         Visit visit) {
-  lines.Record() = {};
-  lines.Record().Identity() = item.Identity();
-  lines.Record().TransactionDate() = item.TransactionDate();
-  const auto belongs = [&item](const GlDistributionRecord& line) {
-    return line.BankGlAccount() == item.BankGlAccount() && line.EntryClass() == item.EntryClass() &&
-           line.TransactionNumber() == item.TransactionNumber() &&
-           line.TransactionDate() == item.TransactionDate();
-  };
-  ForEachWhile(lines, OpGetGreaterOrEqual, EntryKey, belongs,
-               [&](const GlDistributionRecord& line) {
-                 if (!line.IsPosted()) visit(line);
-               });
-}
 
 }  // namespace
 
@@ -88,7 +71,8 @@ void MiscItemsReport::PrintItem(const CheckbookMasterRecord& item) {
 
   Money debit_total;
   Money credit_total;
-  ForEachUnpostedLine(files_.distribution, item, [&](const GlDistributionRecord& line) {
+  ForEachUnpostedLine(files_, item, [&](const GlDistributionRecord& line) {
+    if (line.TransactionDate() != item.TransactionDate()) return;
     const Money debit = Money::Parse(line.DebitAmount());
     const Money credit = Money::Parse(line.CreditAmount());
     MakeRoomFor(1);

@@ -45,7 +45,7 @@ int ShowNotice(Console& console, std::span<const std::string_view> lines) {
   const auto print = [&](std::string_view left, std::string_view text, std::string_view right) {
     console.PrintAt(row++, 1, Join(Blanks(6), Glyphs(left), text, Glyphs(right)));
   };
-  const std::string rule(TextWidth, Glyphs("─").front());
+  const std::string rule = RuleOf("─", TextWidth);
 
   console.ShowNewScreen();
   print("┌", rule, "┐");

@@ -10,11 +10,6 @@
 namespace checkbook {
 namespace {
 
-bool HasControlCharacter(std::string_view text) {
-  return std::ranges::any_of(
-      text, [](char each) { return static_cast<unsigned char>(each) < ' ' || each == '\x7F'; });
-}
-
 // Digits with at most two decimals, and small enough to be stored with both. The class, not a
 // sign, says which way the money goes.
 bool IsAmount(std::string_view field) {

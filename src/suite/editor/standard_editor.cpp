@@ -10,10 +10,6 @@
 namespace checkbook {
 namespace {
 
-bool IsControlCode(char character) {
-  return (character >= 0 && character < ' ') || character == 127;
-}
-
 // Takes a sign, digits and a point, and gives exactly the format's decimals.
 std::optional<std::string> StoredNumber(const EntryFormat& format, std::string_view entry) {
   const bool minus = entry.starts_with('-');
@@ -89,7 +85,7 @@ EditResult StandardEditor::LineEditor(const EditRequest& request) {
 std::optional<std::string> StandardEditor::CheckEntry(const EntryFormat& format,
                                                       std::string_view entry) const {
   if (IsBlank(entry)) return Blanks(format.length);
-  if (std::ranges::any_of(entry, IsControlCode)) return std::nullopt;
+  if (HasControlCharacter(entry)) return std::nullopt;
 
   std::optional<std::string> stored{TrimRight(entry)};
   if (format.type != FieldTypeText || format.numeric) {

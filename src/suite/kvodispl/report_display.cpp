@@ -15,10 +15,6 @@ constexpr int LinesInView = LastWorkRow - FirstRow;
 constexpr int SidewaysStep = 26;  // two steps across a report of 132 columns
 constexpr int BeyondAnyEnd = std::numeric_limits<int>::max() - LinesInView;
 
-std::string Across(std::string_view glyph) {
-  return std::string(ScreenColumns, Glyphs(glyph).front());
-}
-
 std::string Range(int first, int last) {
   return Join(FormatNumber(first), '-', FormatNumber(last));
 }
@@ -69,16 +65,16 @@ void ReportDisplay::DrawLines(ReportText& report) {
     std::string line = report.Line(number);
     const bool page_break = std::erase(line, '\f') > 0 && IsBlank(line);
     console_.SetColours(console_.ColoursOf(page_break ? NormalColours : DataColours));
-    console_.PrintAt(
-        FirstRow + number - top_, 1,
-        page_break ? Across("·") : Fit(Slice(line, left_ + 1, ScreenColumns), ScreenColumns));
+    console_.PrintAt(FirstRow + number - top_, 1,
+                     page_break ? RuleOf("·", ScreenColumns)
+                                : Fit(Slice(line, left_ + 1, ScreenColumns), ScreenColumns));
   }
 }
 
 void ReportDisplay::DrawPosition(ReportText& report) {
   const int last = report.CountUpTo(top_ + LinesInView);
   const bool at_end = report.CountUpTo(last + 1) == last;
-  std::string rule = Across("─");
+  std::string rule = RuleOf("─", ScreenColumns);
   Overwrite(rule, 2,
             Join(" Lines ", Range(std::min(top_ + 1, last), last),
                  at_end ? ", the end " : Glyphs(", more ▼ ")));

@@ -25,7 +25,7 @@ std::string AccountLine(const BankControlRecord& account) {
 void DrawSectionHeading(Console& console, int row, std::string_view section) {
   console.SetNormalColours();
   if (row > MenuArea.top) {
-    const std::string rule(MenuArea.width - 2, Glyphs("─").front());
+    const std::string rule = RuleOf("─", MenuArea.width - 2);
     console.PrintAt(row, MenuArea.left, Join(Glyphs("├"), rule, Glyphs("┤")));
   }
   console.SetEmphasisColours();

@@ -13,8 +13,6 @@ namespace {
 constexpr Colours ErrorColours{15, 4};
 constexpr Area ErrorArea{.top = 8, .left = 6, .width = 70, .height = 11};
 
-std::string Rule(int width) { return std::string(static_cast<std::size_t>(width), Glyphs("─")[0]); }
-
 std::string_view OperationName(FileOperation operation) {
   switch (operation) {
     case OpInitialize: return "initialize";
@@ -46,7 +44,7 @@ void StandardWindows::DrawScreenFrame(Colours frame, std::uint8_t border_colour,
   screen_.SetColours(frame);
   PrintAt(1, 1, heading);
   screen_.SetColours({border_colour, before.background});
-  PrintAt(2, 1, Rule(ScreenColumns));
+  PrintAt(2, 1, RuleOf("─", ScreenColumns));
   screen_.SetColours(before);
 }
 
@@ -64,11 +62,11 @@ void StandardWindows::DrawWindow(Colours colours, Area area) {
   const int bottom = area.top + area.height - 1;
   const int inside = area.width - 2;
   screen_.SetColours(colours);
-  PrintAt(area.top, area.left, Glyphs("┌") + Rule(inside) + Glyphs("┐"));
+  PrintAt(area.top, area.left, Glyphs("┌") + RuleOf("─", inside) + Glyphs("┐"));
   for (int row = area.top + 1; row < bottom; ++row) {
     PrintAt(row, area.left, Glyphs("│") + Blanks(inside) + Glyphs("│"));
   }
-  PrintAt(bottom, area.left, Glyphs("└") + Rule(inside) + Glyphs("┘"));
+  PrintAt(bottom, area.left, Glyphs("└") + RuleOf("─", inside) + Glyphs("┘"));
 }
 
 void StandardWindows::ShowErrorWindow(ErrorNumber number, const FileRequest& last_request,
