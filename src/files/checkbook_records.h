@@ -109,6 +109,12 @@ struct GlPostingSummaryRecord : FixedRecord<35> {
   RECORD_FIELD(CreditTotal, 24, 12);
 };
 
+// For an account in initial mode. What a posting has brought in with a date after the statement was
+// not outstanding at the take-over: it waits for the first close.
+inline bool IsBeginningItem(const OpenItemRecord& item, const BankControlRecord& account) {
+  return item.IsCounted() || item.TransactionDate() <= account.StatementDate();
+}
+
 inline HistoryRecord HistoryOf(const CheckbookMasterRecord& item) {
   HistoryRecord history;
   history.Identity() = item.Identity();

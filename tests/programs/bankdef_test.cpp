@@ -145,6 +145,7 @@ TEST_F(BankDefTest, AReconciledAccountKeepsItsKeyDateAndBalances) {
 
 TEST_F(BankDefTest, BalancesThatAreMadeToAgreeEndTheInitialMode) {
   company.Add(BankAccount({.checkbook_balance = "900.00", .initial_mode = true}));
+  company.Add(Item({.kind = "WR", .date = "880301"}));  // taken in since
   Start().Type(FindFirst);
   EXPECT_EQ(station->TextAt(19, 1, 60), "Initial bank statement balance");
   EXPECT_EQ(Selection(), "I1");
@@ -152,6 +153,15 @@ TEST_F(BankDefTest, BalancesThatAreMadeToAgreeEndTheInitialMode) {
   EXPECT_EQ(station->TextAt(19, 1, 60), "Beginning bank statement balance as of that date");
   EXPECT_EQ(Accounts()[0].HistoryOpeningBalance(), "     1000.00");
   EXPECT_EQ(Selection(), "X1");
+}
+
+TEST_F(BankDefTest, OnlyTheirProofEndsTheInitialModeOfAnAccountWithBeginningItems) {
+  company.Add(BankAccount({.checkbook_balance = "900.00", .initial_mode = true}));
+  Start().Type(Join(FindFirst, "<F2><Enter*8>1000"));
+  company.Add(Item({.kind = "WB", .flags = "NYY", .date = "880220"}));
+  Type("<F9>");
+  EXPECT_EQ(Accounts(), std::vector{BankAccount({.initial_mode = true})});
+  EXPECT_EQ(Selection(), "I1");
 }
 
 TEST_F(BankDefTest, AnAccountReconciledElsewhereDuringAChangeIsProtectedFromThenOn) {

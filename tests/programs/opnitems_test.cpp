@@ -73,7 +73,7 @@ class OpnitemsTest : public testing::Test {
 
 TEST_F(OpnitemsTest, ItemsThatProveAreStoredAndGoToFinalize) {
   const auto foreign = Item({.account = "0500.00"});
-  company.Add(std::vector{foreign, Item({.number = "9", .amount = ""})});
+  company.Add(std::vector{foreign, Item({.number = "9", .date = "880201", .amount = ""})});
   Open(Check("1234", "70") + Deposit("40") + "<F10><F10><F10><F10>30<Enter>");
   EXPECT_THAT(station.Text(), HasSubstr(R"(
      │  02/15/88        1234         70.00                            │
@@ -104,6 +104,23 @@ TEST_F(OpnitemsTest, ItemsThatProveAreStoredAndGoToFinalize) {
   EXPECT_EQ(station.Next(), "FINALIZE");
   EXPECT_EQ(BalancedFlag(), " ");
   EXPECT_EQ(company.All<CheckbookMasterRecord>()[1].Description(), "Initial item number 00001");
+}
+
+TEST_F(OpnitemsTest, WhatWasTakenInAfterTheStatementIsLeftAloneAndKeepsItsNumber) {
+  const auto check = Item({.kind = "WR", .number = "0000007", .date = "880301"});
+  const auto deposit = Item({.kind = "DA", .number = "0001001"});
+  company.Add(std::vector{check, Item({.kind = "WR", .number = "5", .date = "880229"})});
+  Open("");
+  EXPECT_EQ(Total(), "100.00");
+  company.Add(deposit);  // nor does it stand in the way of the save
+  station.Type("<Enter*5>" + Check("7", "10") + Deposit("50") + "<F9>");
+  EXPECT_EQ(Message(), "Check 7 is listed twice");
+
+  station.Type("<Enter*8>8<F9>");
+  EXPECT_EQ(BalancedFlag(), "Y");
+  EXPECT_THAT(Items(), ElementsAre("DB 1002 50.00", "DA 0001001 100.00", "WB 5 100.00",
+                                   "WB 8 10.00", "WR 0000007 100.00"));
+  EXPECT_THAT(company.All<CheckbookMasterRecord>(), testing::IsSupersetOf({check, deposit}));
 }
 
 TEST_F(OpnitemsTest, EscapeAsksOnlyAfterAChange) {

@@ -129,12 +129,21 @@ void AccountMaintenance::OnFieldHelp(FieldHelp& help) {
 }
 
 // When the checkbook and the bank agree nothing is outstanding, so there are no beginning items to
-// enter: the account leaves initial mode at once.
+// enter: the account leaves initial mode at once. If it has some all the same, they must prove.
 void AccountMaintenance::ApplyBalanceRule() {
   if (!account_.InitialMode()) return;
   if (account_.CheckbookBalance() != account_.BeginningStatementBalance()) return;
+  if (HasBeginningItems()) return;
   account_.EndingStatementBalance() = account_.BeginningStatementBalance();
   account_.HistoryOpeningBalance() = account_.BeginningStatementBalance();
+}
+
+bool AccountMaintenance::HasBeginningItems() {
+  bool found = false;
+  ForEachOfAccount(files_.master, account_.BankGlAccount(), [&](const CheckbookMasterRecord& item) {
+    found = found || IsBeginningItem(item, account_);
+  });
+  return found;
 }
 
 void AccountMaintenance::OnBeforeSearch() {
@@ -145,12 +154,6 @@ void AccountMaintenance::OnBeforeChange() {
   OpenStatementFields(form_);
   form_.Spec(BankFieldGlAccount).FieldType = FieldTypeKeep;
   if (!account_.InitialMode()) ProtectStatementFields(form_);
-  ShowBalanceLabels();
-}
-
-void AccountMaintenance::OnBeforeRewrite() {
-  ApplyBalanceRule();
-  OpenAllFields();
   ShowBalanceLabels();
 }
 
@@ -170,6 +173,7 @@ void AccountMaintenance::ShowBalanceLabels() {
 
 Status AccountMaintenance::AccessMainFile(FileOperation operation) {
   const Status status = operation == OpInsert   ? InsertAccount()
+                        : operation == OpUpdate ? RewriteAccount()
                         : operation == OpDelete ? DeleteAccount()
                                                 : files_.CallBankControlFile(operation);
   if (status != StatusOk) {
@@ -194,6 +198,19 @@ Status AccountMaintenance::InsertAccount() {
     account_.EndingStatementBalance() = "";
     account_.HistoryOpeningBalance() = "";
   }
+  return status;
+}
+
+// The rule and the write are one unit, so that no beginning items are saved in between.
+Status AccountMaintenance::RewriteAccount() {
+  const BankControlRecord entered = account_;
+  UnitOfWork unit{run_.runtime};
+  ApplyBalanceRule();
+  const Status status = files_.CallBankControlFile(OpUpdate);
+  unit.Commit();
+
+  if (status != StatusOk) account_ = entered;
+  ShowBalanceLabels();
   return status;
 }
 

@@ -23,7 +23,7 @@ class AccountMaintenance final : public MaintenanceProgram {
   void OnBeforeSearch() override;
   void OnSearchMatch() override { ShowBalanceLabels(); }
   void OnBeforeChange() override;
-  void OnBeforeRewrite() override;
+  void OnBeforeRewrite() override { OpenAllFields(); }
   void OnBeforeDelete() override;
   void OnFieldHelp(FieldHelp& help) override;
   void OnFieldShown() override;
@@ -31,6 +31,7 @@ class AccountMaintenance final : public MaintenanceProgram {
   KeyedFile& MainFile() override { return files_.control; }
   Status AccessMainFile(FileOperation operation) override;
   Status InsertAccount();
+  Status RewriteAccount();
   Status DeleteAccount();
 
   void ApplyOpToRelatedFiles(FileOperation operation);
@@ -42,6 +43,7 @@ class AccountMaintenance final : public MaintenanceProgram {
   void ValidateBankField();
   bool ShowGlDescription();
   void ApplyBalanceRule();
+  bool HasBeginningItems();
   void OpenAllFields();
   void ShowBalanceLabels();
 

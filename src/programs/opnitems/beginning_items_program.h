@@ -8,8 +8,8 @@
 namespace checkbook {
 
 // OPNITEMS: the checks and deposits that were outstanding when the selected bank account was taken
-// over. A save replaces all of the account's items, and goes on to FINALIZE, with BalancedFlag "Y"
-// when they prove the statement.
+// over. A save replaces all of these beginning items, and goes on to FINALIZE, with BalancedFlag
+// "Y" when they prove the statement.
 class BeginningItemsProgram final : public MaintenanceProgram {
  public:
   explicit BeginningItemsProgram(ProgramRun& run);
@@ -38,7 +38,7 @@ class BeginningItemsProgram final : public MaintenanceProgram {
   BankControlRecord account_;
   BeginningItemStore store_{files_, account_};
   ItemGrid grid_{form_, files_};
-  ItemEntry entry_{console_, form_, state_, grid_, account_};
+  ItemEntry entry_{console_, form_, state_, grid_, store_, account_};
   bool left_with_save_ = false;
 };
 

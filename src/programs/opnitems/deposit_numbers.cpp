@@ -19,11 +19,14 @@ void DepositNumbers::StartAt(std::string_view stored_next_number) {
   last_ = first_ - 1;
 }
 
-std::string DepositNumbers::TakeNextTransactionNumber(const BeginningItems& items) {
+std::string DepositNumbers::TakeNextTransactionNumber(const BeginningItems& items,
+                                                      const LaterItems& later) {
   std::set<std::int64_t> in_use;
-  for (const ItemWorkRecord& item : items) {
+  const auto note = [&in_use](const OpenItemRecord& item) {
     if (item.IsDeposit()) in_use.insert(WholeNumber(item.TransactionNumber()));
-  }
+  };
+  std::ranges::for_each(items, note);
+  std::ranges::for_each(later, note);
   std::int64_t number = last_ + 1;
   while (in_use.contains(number)) ++number;
   run_out_ = number > LastTransactionNumber;

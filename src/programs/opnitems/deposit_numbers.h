@@ -14,8 +14,8 @@ class DepositNumbers {
  public:
   void StartAt(std::string_view stored_next_number);
 
-  // The next number that none of these deposits has; empty once the numbers have run out.
-  std::string TakeNextTransactionNumber(const BeginningItems& items);
+  // The next number that no deposit among them has; empty once the numbers have run out.
+  std::string TakeNextTransactionNumber(const BeginningItems& items, const LaterItems& later);
 
   // Only the last one given out can be given out again.
   void ReturnTransactionNumber(std::string_view number);

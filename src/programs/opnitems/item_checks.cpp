@@ -49,7 +49,7 @@ Refusal CheckItem(const ItemWorkRecord& item, std::string_view statement_date) {
 }
 
 // "Check 1234", however the number is padded.
-std::string NameOf(const ItemWorkRecord& item) {
+std::string NameOf(const OpenItemRecord& item) {
   std::string_view number = Trim(item.TransactionNumber());
   while (number.starts_with('0')) number.remove_prefix(1);
   return Join(item.IsWithdrawal() ? "Check " : "Deposit ", number);
@@ -74,9 +74,10 @@ Refusal CheckItemField(const ItemRow& row, int column, std::string_view statemen
   }
 }
 
-std::optional<RefusedItem> CheckAllItems(const BeginningItems& items,
+std::optional<RefusedItem> CheckAllItems(const BeginningItems& items, const LaterItems& later,
                                          std::string_view statement_date) {
   std::set<std::string> seen;
+  for (const CheckbookMasterRecord& item : later) seen.insert(NameOf(item));
   int line = 0;
   for (const ItemWorkRecord& item : items) {
     ++line;

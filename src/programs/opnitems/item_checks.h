@@ -20,9 +20,9 @@ struct RefusedItem {
   std::string message;
 };
 
-// The first item that stands in the way of a save: a repeated one, or one that was paged away
-// before all its fields were checked.
-std::optional<RefusedItem> CheckAllItems(const BeginningItems& items,
+// The first item that stands in the way of a save: one whose number is in use, or one that was
+// paged away before all its fields were checked.
+std::optional<RefusedItem> CheckAllItems(const BeginningItems& items, const LaterItems& later,
                                          std::string_view statement_date);
 
 }  // namespace checkbook

@@ -12,11 +12,12 @@ constexpr GridShape Shape = ItemGridShape;
 }  // namespace
 
 ItemEntry::ItemEntry(Console& console, Form& form, MaintenanceState& state, ItemGrid& grid,
-                     const BankControlRecord& account)
+                     BeginningItemStore& store, const BankControlRecord& account)
     : console_{console},
       form_{form},
       state_{state},
       grid_{grid},
+      store_{store},
       account_{account},
       messages_{console, {ItemMessageRow, 5}, 40} {}
 
@@ -90,7 +91,8 @@ void ItemEntry::DepositAmountColumn(ItemRow& row) {
 
 void ItemEntry::NumberDeposit(ItemRow& row) {
   if (!IsBlank(row.DepositNumber())) return;
-  row.DepositNumber() = numbers_.TakeNextTransactionNumber(grid_.AllItems());
+  row.DepositNumber() =
+      numbers_.TakeNextTransactionNumber(grid_.AllItems(), store_.ReadLaterItems());
 }
 
 void ItemEntry::AfterField() {
@@ -112,7 +114,8 @@ void ItemEntry::PageKey() {
 }
 
 bool ItemEntry::MaySave(const BeginningItems& items) {
-  const std::optional<RefusedItem> refused = CheckAllItems(items, account_.StatementDate());
+  const std::optional<RefusedItem> refused =
+      CheckAllItems(items, store_.ReadLaterItems(), account_.StatementDate());
   if (!refused) return true;
   grid_.BringIntoView(refused->line);
   SetFieldTypes();

@@ -4,6 +4,7 @@
 #include "engine/message_area.h"
 #include "programs/opnitems/deposit_numbers.h"
 #include "programs/opnitems/item_grid.h"
+#include "programs/opnitems/item_store.h"
 
 namespace checkbook {
 
@@ -13,7 +14,7 @@ class ItemEntry {
  public:
   // The account's record must outlive this object, and be filled before Begin.
   ItemEntry(Console& console, Form& form, MaintenanceState& state, ItemGrid& grid,
-            const BankControlRecord& account);
+            BeginningItemStore& store, const BankControlRecord& account);
 
   // The grid is loaded.
   void Begin();
@@ -47,6 +48,7 @@ class ItemEntry {
   Form& form_;
   MaintenanceState& state_;
   ItemGrid& grid_;
+  BeginningItemStore& store_;
   const BankControlRecord& account_;
   MessageArea messages_;
   DepositNumbers numbers_;

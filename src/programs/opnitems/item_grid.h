@@ -30,6 +30,9 @@ struct ItemRow : FixedRecord<44> {
 
 using BeginningItems = std::vector<ItemWorkRecord>;
 
+// The account's other open items. They are never shown, but their numbers are taken.
+using LaterItems = std::vector<CheckbookMasterRecord>;
+
 inline constexpr std::string_view BeginningItemType = "B";
 
 // The items of the run: eleven rows over the item work file. Failures of that file raise

@@ -29,7 +29,7 @@ void ShowProgress(Console& console, std::string_view text) {
 }  // namespace
 
 const std::vector<CheckbookMasterRecord>& BeginningItemStore::ReadItems() {
-  return as_read_ = ItemsOnFile();
+  return as_read_ = ItemsOnFile(/*beginning=*/true);
 }
 
 bool BeginningItemStore::StoreBeginningItems(const BeginningItems& items,
@@ -41,7 +41,9 @@ bool BeginningItemStore::StoreBeginningItems(const BeginningItems& items,
 
   UnitOfWork unit{run.runtime};
   if (!IsAsRead()) return false;
-  DeleteAllOfAccount(files_.master, account);
+  ForEachOfAccount(files_.master, account, [this](const CheckbookMasterRecord& item) {
+    if (IsBeginningItem(item, account_)) RequireWritten(files_.CallMasterFile(OpDelete));
+  });
   for (const ItemWorkRecord& item : items) {
     if (IsBlank(item.Amount())) continue;
     ShowProgress(run.console, Join(account, "  ", item.TransactionNumber()));
@@ -55,17 +57,18 @@ bool BeginningItemStore::StoreBeginningItems(const BeginningItems& items,
   return true;
 }
 
-std::vector<CheckbookMasterRecord> BeginningItemStore::ItemsOnFile() {
+std::vector<CheckbookMasterRecord> BeginningItemStore::ItemsOnFile(bool beginning) {
   std::vector<CheckbookMasterRecord> items;
-  ForEachOfAccount(files_.master, account_.BankGlAccount(),
-                   [&items](const CheckbookMasterRecord& item) { items.push_back(item); });
+  ForEachOfAccount(files_.master, account_.BankGlAccount(), [&](const CheckbookMasterRecord& item) {
+    if (IsBeginningItem(item, account_) == beginning) items.push_back(item);
+  });
   return items;
 }
 
 bool BeginningItemStore::IsAsRead() {
   return files_.ReadBankAccount(account_.BankGlAccount()) == StatusOk &&
          files_.control.Record().InitialMode() == account_.InitialMode() &&
-         ItemsOnFile() == as_read_;
+         ItemsOnFile(/*beginning=*/true) == as_read_;
 }
 
 }  // namespace checkbook

@@ -8,7 +8,8 @@
 
 namespace checkbook {
 
-// The account's open items in CBMAST, which a save replaces. Failures are RunTimeErrors.
+// The account's beginning items in CBMAST, which a save replaces. Its later items are left alone.
+// Failures are RunTimeErrors.
 class BeginningItemStore {
  public:
   BeginningItemStore(DataFiles& files, const BankControlRecord& account)
@@ -17,6 +18,9 @@ class BeginningItemStore {
   // Later saves may replace these items, and no others.
   const std::vector<CheckbookMasterRecord>& ReadItems();
 
+  // As they are now: more can be taken in at any time.
+  LaterItems ReadLaterItems() { return ItemsOnFile(/*beginning=*/false); }
+
   // Replaces the items with those of these that have an amount, and keeps `last_deposit_number`,
   // unless it is empty. All or nothing. False, with nothing stored, when another station has
   // changed the items or ended the initial mode: its work would vanish unseen. The progress takes
@@ -24,7 +28,7 @@ class BeginningItemStore {
   bool StoreBeginningItems(const BeginningItems& items, std::string_view last_deposit_number);
 
  private:
-  std::vector<CheckbookMasterRecord> ItemsOnFile();
+  std::vector<CheckbookMasterRecord> ItemsOnFile(bool beginning);
   bool IsAsRead();
 
   DataFiles& files_;
