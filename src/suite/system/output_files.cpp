@@ -22,8 +22,7 @@ namespace {
 
 class BufferedFile final : public OutputFile {
  public:
-  explicit BufferedFile(const std::string& path)
-      : file_{Descriptor::Open(path, O_WRONLY | O_CREAT | O_TRUNC)} {}
+  explicit BufferedFile(Descriptor file) : file_{std::move(file)} {}
 
   void Write(std::string_view text) override {
     pending_ += text;
@@ -101,9 +100,8 @@ class PrintJob final : public OutputFile {
   PrintJob(std::string folder, std::string print_command)
       : folder_{std::move(folder)},
         print_command_{std::move(print_command)},
-        draft_path_{Join(folder_, ".job-", FormatNumber(gettid()))},
-        draft_{draft_path_} {}
-  ~PrintJob() override { unlink(draft_path_.c_str()); }
+        draft_{CreateDraft()} {}
+  ~PrintJob() override { RemoveDraft(); }
 
   void Write(std::string_view text) override {
     AsPrinterError([&] { draft_.Write(PrintableUtf8(text)); });
@@ -115,6 +113,7 @@ class PrintJob final : public OutputFile {
       draft_.Sync();  // a posting or a purge follows on the strength of this copy
     });
     const std::string path = Publish();
+    RemoveDraft();
     std::istringstream command{print_command_};
     std::vector<std::string> words{std::istream_iterator<std::string>{command}, {}};
     if (words.empty()) return;
@@ -123,6 +122,21 @@ class PrintJob final : public OutputFile {
   }
 
  private:
+  // Always a new file: a draft that a kill left behind may be a second name of a finished job.
+  Descriptor CreateDraft() {
+    for (std::int64_t number = gettid();; ++number) {
+      draft_path_ = Join(folder_, ".job-", FormatNumber(number));
+      Descriptor file = Descriptor::TryOpen(draft_path_, O_WRONLY | O_CREAT | O_EXCL);
+      if (file.IsOpen()) return file;
+      if (errno != EEXIST) throw RunTimeError{ErrorPrinter};
+    }
+  }
+
+  // Only once, since the name is then free for other stations.
+  void RemoveDraft() {
+    if (!draft_path_.empty()) unlink(std::exchange(draft_path_, {}).c_str());
+  }
+
   // Another station may take a number first; link then fails, where rename would overwrite.
   std::string Publish() const {
     for (std::int64_t number = HighestJobNumber(folder_) + 1;; ++number) {
@@ -141,13 +155,13 @@ class PrintJob final : public OutputFile {
 }  // namespace
 
 std::unique_ptr<OutputFile> CreateReportFile(const std::string& path) {
-  return std::make_unique<BufferedFile>(path);
+  return std::make_unique<BufferedFile>(Descriptor::Open(path, O_WRONLY | O_CREAT | O_TRUNC));
 }
 
 std::unique_ptr<OutputFile> BeginPrintJob(const std::string& folder,
                                           const std::string& print_command) {
   mkdir(folder.c_str(), 0777);
-  return AsPrinterError([&] { return std::make_unique<PrintJob>(folder, print_command); });
+  return std::make_unique<PrintJob>(folder, print_command);
 }
 
 }  // namespace checkbook

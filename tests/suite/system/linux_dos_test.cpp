@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -64,6 +65,17 @@ TEST(PrintJob, FinishedJobsAreNumberedFilesInUtf8) {
   EXPECT_THAT(company.PrintJobs(), ElementsAre("Café\n\f", "second\n"));
   EXPECT_EQ(ReadFile(company.Path() + "printer/000002.txt"), "second\n");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator{company.Path() + "printer"}, {}), 2);
+}
+
+TEST(PrintJob, ThatIsFinishedIsNotWrittenAgainThroughTheDraftThatAKillLeft) {
+  const TestCompany company;
+  const std::string folder = company.Path() + "printer/";
+  LinuxDos dos{company.Path(), ""};
+  Print(dos, "first\n");
+  std::filesystem::create_hard_link(folder + "000001.txt",
+                                    Join(folder, ".job-", FormatNumber(gettid())));
+  Print(dos, "second\n");
+  EXPECT_THAT(company.PrintJobs(), ElementsAre("first\n", "second\n"));
 }
 
 TEST(PrintJob, IsHandedToTheCommandWithoutAShell) {
