@@ -59,9 +59,13 @@ bool IsDigits(std::string_view text) {
   return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
+bool HasCodeBelowBlank(std::string_view text) {
+  return std::ranges::any_of(text,
+                             [](char each) { return static_cast<unsigned char>(each) < ' '; });
+}
+
 bool HasControlCharacter(std::string_view text) {
-  return std::ranges::any_of(
-      text, [](char each) { return static_cast<unsigned char>(each) < ' ' || each == '\x7F'; });
+  return HasCodeBelowBlank(text) || text.find('\x7F') != std::string_view::npos;
 }
 
 std::string FormatNumber(std::int64_t number) { return std::to_string(number); }

@@ -39,7 +39,9 @@ std::string UpperCase(std::string_view text);
 
 bool IsDigits(std::string_view text);
 
-// A code below 32, or 127.
+bool HasCodeBelowBlank(std::string_view text);
+
+// A code below the blank, or 127.
 bool HasControlCharacter(std::string_view text);
 
 std::string FormatNumber(std::int64_t number);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <exception>
 #include <string>
+#include <string_view>
 
 namespace checkbook {
 
@@ -76,13 +77,19 @@ inline std::string ErrorLine(ErrorNumber number) {
 // A numbered run-time error. It ends in the program's error trap (frame/program.h).
 class RunTimeError : public std::exception {
  public:
-  explicit RunTimeError(ErrorNumber number) : number_{number} {}
+  explicit RunTimeError(ErrorNumber number, std::string_view file = {})
+      : number_{number}, file_{file} {}
 
   ErrorNumber Number() const { return number_; }
   const char* what() const noexcept override { return ReasonOf(number_); }
 
+  // The file at fault. When it is empty, that of the last record operation is named.
+  const std::string& File() const { return file_; }
+  void Blame(std::string_view file) { file_ = file; }
+
  private:
   ErrorNumber number_;
+  std::string file_;
 };
 
 }  // namespace checkbook

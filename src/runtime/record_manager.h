@@ -80,7 +80,8 @@ using FileStamp = std::string;
 //   one station, are never synced, and take no part in units.
 class RecordManager : public Interface {
  public:
-  // Performs the request on the caller's record buffer. A failure comes back in FileErrorNumber.
+  // Performs the request on the caller's record buffer. A failure comes back in FileErrorNumber;
+  // when another file is at fault, FileName then names that one.
   virtual void Perform(FileRequest& request, std::span<char> record, const CreateBlock& create) = 0;
 
   // Units nest, and lie inside a posting if there is one; use files/unit_of_work.h. While a unit

@@ -35,7 +35,9 @@ Status CompanyFile::Access(FileOperation operation, int key_number) {
   request_.FileOp = operation;
   request_.FileKeyNumber = key_number;
   store_->Perform(request_, record_, create_);
-  if (request_.FileErrorNumber != ErrorNone) throw RunTimeError{request_.FileErrorNumber};
+  if (request_.FileErrorNumber != ErrorNone) {
+    throw RunTimeError{request_.FileErrorNumber, request_.FileName};
+  }
   return request_.FileStatus;
 }
 

@@ -50,7 +50,8 @@ auto WithCompanyFile(const std::string& data_path, std::string_view name, Use us
     CompanyFile file{data_path, name};
     return use(file);
   } catch (const RunTimeError& error) {
-    throw CommandError{Join(data_path, name, ": ", error.what())};
+    throw CommandError{
+        Join(data_path, error.File().empty() ? name : error.File(), ": ", error.what())};
   }
 }
 

@@ -72,7 +72,7 @@ void SpoolRecords(std::istream& lines, const CatalogEntry& file, Spool& spool) {
     const std::string_view line{
         buffer.data(), static_cast<std::size_t>(lines.gcount()) - (line_end_taken ? 1 : 0)};
     try {
-      spool.Add(line.empty() ? "" : RecordOfLine(line, file));
+      spool.Add(line.empty() ? "" : RecordOfLine(line, line_end_taken, file));
     } catch (const CommandError& error) {
       RefuseLine(number, error.what());
     }

@@ -1,6 +1,7 @@
 #include "suite/company/record_line.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "files/data_files.h"
 #include "frame/code_page.h"
@@ -9,6 +10,19 @@
 
 namespace checkbook {
 namespace {
+
+// The position of every amount in the files' records.
+constexpr std::pair<std::string_view, int> Amounts[] = {
+    {"CBCTRL", 70}, {"CBCTRL", 82},  {"CBCTRL", 94},  {"CBCTRL", 106},
+    {"CBMAST", 36}, {"CBGLDET", 27}, {"CBGLDET", 39}, {"CBPOST", 29},
+    {"CBHIST", 23}, {"CB2GL", 12},   {"CB2GL", 24}};
+
+bool StopsInsideAnAmount(std::string_view record, const CatalogEntry& file) {
+  return std::ranges::any_of(Amounts, [&](const auto& amount) {
+    const int present = Length(Slice(record, amount.second, AmountWidth));
+    return amount.first == file.name && present > 0 && present < AmountWidth;
+  });
+}
 
 // Digits with at most two decimals, and small enough to be stored with both. The class, not a
 // sign, says which way the money goes.
@@ -38,9 +52,24 @@ void CheckPostRecord(const TransferInRecord& record) {
           "is not from 0.00 to 999999999.99, with at most two decimals");
 }
 
+// Postings file their totals under the first open period.
+void CheckLedgerControl(const GlControlRecord& record) {
+  for (const std::string_view period : {record.GlFirstOpenPeriod(), record.GlFuturePeriodBase()}) {
+    Require(IsBlank(period) || IsValidDate(Join(period, "01")), "period", period,
+            "is neither blank nor YYMM");
+  }
+}
+
+template <typename Record>
+Record As(std::string_view image) {
+  Record record;
+  record.Image() = image;
+  return record;
+}
+
 }  // namespace
 
-std::string RecordOfLine(std::string_view line, const CatalogEntry& file) {
+std::string RecordOfLine(std::string_view line, bool ended, const CatalogEntry& file) {
   const auto too_long = [&file] {
     return CommandError{Join("is too long: a record of ", file.name, " has ",
                              std::to_string(file.record_length), " characters")};
@@ -48,19 +77,20 @@ std::string RecordOfLine(std::string_view line, const CatalogEntry& file) {
   if (line.size() > MaxLineBytes(file)) throw too_long();  // it may end inside a character
   std::optional<std::string> record = FromUtf8(line);
 
-  // A glyph such as a smiling face stands for a control code of the code page.
-  if (HasControlCharacter(line) || (record && HasControlCharacter(*record))) {
+  // A glyph such as a smiling face stands for a control code of the code page. The one for code 127
+  // is let in, since a varied number can hold it.
+  if (HasControlCharacter(line) || (record && HasCodeBelowBlank(*record))) {
     throw CommandError{"holds a control character"};
   }
   if (!record) throw CommandError{"is not UTF-8, or holds a character that code page 437 lacks"};
   if (record->size() > file.record_length) throw too_long();
+  if (!ended && StopsInsideAnAmount(*record, file)) {
+    throw CommandError{"is cut off: it stops inside an amount, without a line end"};
+  }
   record->resize(file.record_length, ' ');
 
-  if (file.name == AccessTransferInFile.name) {
-    TransferInRecord post_record;
-    post_record.Image() = *record;
-    CheckPostRecord(post_record);
-  }
+  if (file.name == AccessTransferInFile.name) CheckPostRecord(As<TransferInRecord>(*record));
+  if (file.name == AccessGlControlFile.name) CheckLedgerControl(As<GlControlRecord>(*record));
   return *record;
 }
 

@@ -12,7 +12,8 @@ namespace checkbook {
 inline std::size_t MaxLineBytes(const CatalogEntry& file) { return 4 * file.record_length; }
 
 // The record that a line of UTF-8 stands for: code page 437, filled with blanks. Raises
-// CommandError with what is wrong with the line.
-std::string RecordOfLine(std::string_view line, const CatalogEntry& file);
+// CommandError with what is wrong with the line. One that is not `ended` by a line end may have
+// been cut off.
+std::string RecordOfLine(std::string_view line, bool ended, const CatalogEntry& file);
 
 }  // namespace checkbook

@@ -29,8 +29,7 @@ std::string CodeOf(std::string_view value) {
 
 std::string TextOf(std::string_view key, std::string_view value, const Field& place) {
   const std::optional<std::string> text = FromUtf8(value);
-  const auto is_control = [](char c) { return static_cast<unsigned char>(c) < ' '; };
-  if (!text || std::any_of(text->begin(), text->end(), is_control)) {
+  if (!text || HasCodeBelowBlank(*text)) {
     throw CommandError{Join(key, " holds a character that cannot be shown or printed")};
   }
   if (Length(*text) > place.Width()) {

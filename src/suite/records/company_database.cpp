@@ -2,35 +2,32 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cassert>
 
 #include "frame/text.h"
-#include "suite/company/file_catalog.h"
+#include "suite/records/unfinished_commit.h"
 
 namespace checkbook {
 namespace {
 
+constexpr std::string_view MainDatabaseName = "COMPANY.DB";
+
 // Having no contents of value, it is simply made again when it is missing.
 std::string MainDatabase(const std::string& data_path) {
-  std::string path = data_path + "COMPANY.DB";
+  std::string path = Join(data_path, MainDatabaseName);
   Descriptor::TryOpen(path, O_WRONLY | O_CREAT | O_EXCL);
   return path;
 }
 
-// SQLite undoes a killed commit file by file, when each is next read, and the journals find their
-// super-journal by its full path. Undoing all of it now makes the folder safe to move or copy.
-void UndoUnfinishedCommit(const std::string& data_path) {
-  for (const CatalogEntry& entry : CompanyFileEntries()) {
-    const FilePair files{data_path, entry.name};
-    if (access(files.journal.c_str(), F_OK) != 0) continue;
-    try {
-      const IndexFile index{files, LockKind::Shared, {}};
-      SqlConnection{files.data, {}}.Execute("PRAGMA schema_version");
-    } catch (const RunTimeError&) {
-      // A living station is writing it, or whoever opens the file will hear what is wrong.
-    }
+// A turn that does not come is no fault of the file.
+template <typename Step>
+void OnMainDatabase(Step step) {
+  try {
+    step();
+  } catch (RunTimeError& error) {
+    if (error.Number() != ErrorFileBusy) error.Blame(MainDatabaseName);
+    throw;
   }
 }
 
@@ -60,11 +57,16 @@ class CompanyDatabase::File final : public StoredFile {
   Attachment& attachment_;
 };
 
-CompanyDatabase::CompanyDatabase(std::string data_path, std::chrono::milliseconds patience)
+CompanyDatabase::CompanyDatabase(std::string data_path, std::chrono::milliseconds patience) try
     : data_path_{std::move(data_path)},
       patience_{patience},
       connection_{MainDatabase(data_path_), patience} {
-  UndoUnfinishedCommit(data_path_);
+  // Damage shows now, and not when some other file is attached.
+  connection_.Execute("SELECT count(*) FROM main.sqlite_master");
+  UndoUnfinishedCommit(data_path_, connection_);
+} catch (RunTimeError& error) {
+  error.Blame(MainDatabaseName);
+  throw;
 }
 
 std::unique_ptr<StoredFile> CompanyDatabase::Open(const std::string& name) {
@@ -141,8 +143,10 @@ void CompanyDatabase::PrepareToWrite() {
   if (!has_written_) {
     // Nothing is ever written to the main database. Marked as not synced, it does not make a
     // commit to one file take the longer road of a commit to several.
-    connection_.Execute(
-        "CREATE TABLE IF NOT EXISTS main.turn (unused); PRAGMA main.synchronous = OFF");
+    OnMainDatabase([this] {
+      connection_.Execute(
+          "CREATE TABLE IF NOT EXISTS main.turn (unused); PRAGMA main.synchronous = OFF");
+    });
     mkdir((data_path_ + "locks").c_str(), 0777);
     has_written_ = true;
   }
@@ -161,7 +165,7 @@ void CompanyDatabase::TakeTurn() {
   if (!queue.Lock(LockKind::Exclusive, patience_)) throw RunTimeError{ErrorFileBusy};
   connection_.Execute("BEGIN");
   try {
-    take_turn_.Run();
+    OnMainDatabase([this] { take_turn_.Run(); });
   } catch (const RunTimeError&) {
     connection_.RollBack();
     throw;

@@ -21,6 +21,11 @@ bool IsMissing(const std::string& path) {
   return access(path.c_str(), F_OK) != 0 && errno == ENOENT;
 }
 
+void NoteFailure(FileRequest& request, const RunTimeError& error) {
+  request.FileErrorNumber = error.Number();
+  if (!error.File().empty()) request.FileName = error.File();
+}
+
 bool Read(RecordCursor& cursor, const FileRequest& request, std::size_t key,
           std::string_view image) {
   const FileLayout& layout = cursor.File().Table().Layout();
@@ -129,10 +134,10 @@ void SqliteRecordStore::Perform(FileRequest& request, std::span<char> record,
         request.FileStatus = PerformOnRecord(*cursor, request, record);
     }
   } catch (const StorageError& error) {
-    request.FileErrorNumber = error.Number();
+    NoteFailure(request, error);
     request.FileSubStatus = error.ResultCode();
   } catch (const RunTimeError& error) {
-    request.FileErrorNumber = error.Number();
+    NoteFailure(request, error);
   }
 }
 

@@ -106,11 +106,39 @@ TEST_F(RecordExchangeTest, ChecksClassDatesAndAmountOfAPostRecord) {
       {"WR0000001880229880301  1000000000", "amount"},
   };
   for (const auto& [line, problem] : cases) {
-    const std::string answer = Load("CBPOST", Join("1000.00", line));
+    const std::string answer = Load("CBPOST", Join("1000.00", line, '\n'));
     EXPECT_THAT(answer, HasSubstr(problem)) << line;
     EXPECT_EQ(answer.empty(), *problem == '\0') << line << ": " << answer;
   }
   EXPECT_EQ(company.Images("CBPOST").size(), 3U);
+}
+
+TEST_F(RecordExchangeTest, RefusesADeliveryCutOffInAnAmountAndPeriodsThatAreNone) {
+  const std::string check = "1000.00WR0002047880315880315      312.50";
+  const std::tuple<const char*, std::string, const char*> cases[] = {
+      {"CBPOST", check, ""},
+      {"CBPOST", check.substr(0, 36), "cut off"},
+      {"CBPOST", check.substr(0, 39), "cut off"},
+      {"CB2GL", "1000.008803      100.00       2", "cut off"},
+      {"GLCTL", Blanks(46) + "8812", ""},
+      {"GLCTL", Blanks(46) + "abcd8803", "period"},
+      {"GLCTL", Blanks(46) + "88038813", "period"},
+  };
+  for (const auto& [file, line, problem] : cases) {
+    const std::string answer = Load(file, line);
+    EXPECT_THAT(answer, HasSubstr(problem)) << line;
+    EXPECT_EQ(answer.empty(), *problem == '\0') << line << ": " << answer;
+  }
+}
+
+TEST_F(RecordExchangeTest, LoadsADumpOfEveryVariedNumber) {
+  std::vector<CheckbookMasterRecord> items;
+  for (int code = 'A'; code <= 255; ++code) {
+    items.push_back(Item({.number = Join('0', static_cast<char>(code), "01002")}));
+  }
+  company.Add(items);
+  EXPECT_EQ(Load("CBMAST", Dump("CBMAST"), LoadMode::Replace), "");
+  EXPECT_EQ(company.All<CheckbookMasterRecord>(), items);
 }
 
 TEST_F(RecordExchangeTest, TheBankAccountsNeverPass250) {
@@ -145,6 +173,8 @@ TEST_F(RecordExchangeTest, NoFailurePassesForSuccess) {
   EXPECT_THAT(Load("../CBCTRL", ""), HasSubstr("there is no data file"));
   std::filesystem::remove(company.Path() + "CB2GL.DAT");
   EXPECT_THAT(Load("CB2GL", "", LoadMode::Replace), HasSubstr("CB2GL: The file is missing"));
+  WriteFile(company.Path() + "COMPANY.DB", std::string(8192, 'x'));
+  EXPECT_THAT(Load("CBCTRL", ""), HasSubstr("COMPANY.DB: The file is damaged"));
 }
 
 }  // namespace

@@ -77,13 +77,12 @@ TEST_P(AtEveryDiskChange, APostingOverSeveralFilesIsAllOrNothing) {
       store->AbandonPosting();
     });
 
-    // Reading any one file, as the menu does, makes the company fit to be moved.
-    Contents(company.Path(), {"CBCTRL"});
-    const TemporaryFolder moved;
-    std::filesystem::rename(company.Path(), moved.Path());
-    const std::string contents = Contents(moved.Path(), {"CBMAST", "CBHIST", "CBPOST"});
-    std::filesystem::rename(moved.Path(), company.Path());
+    // A copy is first opened under another path, and when the old one has nothing left to undo.
+    const TestCompany copy{company};
+    const std::string contents = Contents(company.Path(), {"CBMAST", "CBHIST", "CBPOST"});
     ASSERT_THAT(contents, AnyOf(after, reported_done || !struck ? after : before));
+    ASSERT_EQ(Contents(copy.Path(), {"CBMAST", "CBHIST", "CBPOST"}), contents);
+    EXPECT_EQ(StoreFile(*StoreOf(copy), "CBHIST").Do(OpInsert), StatusOk);
     EXPECT_EQ(StoreFile(*StoreOf(company), "CBHIST").Do(OpInsert), StatusOk);
   }
   EXPECT_GT(n, 30);
