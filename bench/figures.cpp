@@ -154,7 +154,8 @@ class Month {
   void Close() {
     TimedCommand close = Start("FINALIZE", {"--account", "1000.00"});
     close.UntilShown("Statement date");
-    close.Type(Join("033188<Enter>", books_.EndingBalance().Text(), "<Enter>P<Enter>"));
+    close.Type("033188<Enter>").UntilShown("after today");
+    close.Type(Join("y", books_.EndingBalance().Text(), "<Enter>P<Enter>"));
     close.UntilShown("0000011");
     close.Type("<F9>").UntilShown("Press <Enter> to reconcile");
     const Milliseconds time = close.Type("<Enter>").UntilExit();

@@ -28,6 +28,7 @@ void FieldEditor::EditField(const FieldSpec& spec) {
   EditResult result;
   do {
     request.text = state.EntryText;
+    request.progress = result.progress;
     bench_.run.console.SetDataColours();
     result = runtime.editor.LineEditor(request);
     state.EntryText = result.text;

@@ -29,6 +29,10 @@ std::string KeyedFile::FileName() const {
               gateway_.Run().block.SystemSettings.CompanyCode());
 }
 
+FileStamp KeyedFile::Stamp() const {
+  return IsInUse() ? gateway_.Run().runtime.records.StampOf(FileName()) : FileStamp{};
+}
+
 bool KeyedFile::IsInUse() const {
   const HandOverBlock& block = gateway_.Run().block;
   switch (access_.guard) {

@@ -41,6 +41,9 @@ class KeyedFile : public Interface {
   // False when the guard holds. Every read then "succeeds", so a walk would never end.
   bool IsInUse() const;
 
+  // Of the open file; empty when the guard holds.
+  FileStamp Stamp() const;
+
   // The whole record buffer.
   Field CurrentRecord() { return Field{Buffer()}; }
 

@@ -40,7 +40,6 @@ void DataEntryProgram::HandOver() {
   run_.runtime.help.CloseHelpFile();
   OnCloseFiles();
   OnProgramEnd();
-  run_.request.FileName = block_.NextProgram;  // so that a failed start names the program
   if (block_.NextProgram.empty()) return;
 
   run_.runtime.screen.ShowCursor(false);

@@ -37,6 +37,10 @@ struct HandOverBlock {
   FileNumbers FileNumberTable{};
   CreateBlock IndexCreateBlock{};
 
+  // What a step has shown the user, for the later step that acts on it. Empty before that.
+  FileStamp ListedPostFile;       // CBPOST as XFERRPT listed it
+  std::string LastStatementDate;  // the account's, when CLEARING proved the next statement
+
   // The station's own, set when it opens the company.
   int StationNumber = 0;
   std::string WorkPath;      // for work files and the report file, ending in "/"

@@ -1,6 +1,7 @@
 #include "frame/program.h"
 
 #include "frame/dates.h"
+#include "frame/text.h"
 
 namespace checkbook {
 
@@ -22,7 +23,7 @@ void Program::RunToHandOver() {
     Run();
     return HandOver();
   } catch (const RunTimeError& error) {
-    TrapError(error.Number());
+    TrapError(error);
   }
   for (;;) {
     try {
@@ -46,11 +47,23 @@ void Program::StartUp() {
   run_.Today = RecordDate(run_.runtime.clock.Now());
 }
 
-void Program::TrapError(ErrorNumber number) {
+void Program::TrapError(const RunTimeError& error) {
+  const ErrorNumber number = error.Number();
+  if (!error.File().empty()) run_.request.FileName = error.File();
   trapped_ = number;
-  if (!show_error_window_) return;
+  if (error_notice_) return ShowErrorNotice(number);
   OnErrorTrap();
   run_.runtime.windows.ShowErrorWindow(number, run_.request, console_.CompanyCode());
+}
+
+void Program::ShowErrorNotice(ErrorNumber number) {
+  if (error_notice_->empty()) return;
+  console_.ShowStatusMessage(Join(*error_notice_, "  Press <Esc>."));
+  console_.ShowMessage(LastWorkRow, Join(ErrorLine(number), "  (", run_.request.FileName, ')'));
+  console_.Beep();
+  console_.FlushKeys();
+  console_.WaitForEnterOrEsc();
+  console_.SetNormalColours();
 }
 
 void Program::HandleCloseDownError(ErrorNumber number) {
@@ -60,7 +73,6 @@ void Program::HandleCloseDownError(ErrorNumber number) {
 
 void Program::HandOver() {
   OnCloseFiles();
-  run_.request.FileName = block_.ReturnProgram;  // so that a failed start names the program
   run_.StartProgram(block_.ReturnProgram);
 }
 

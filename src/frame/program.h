@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "frame/program_run.h"
 
@@ -32,8 +34,10 @@ class Program : public Interface {
 
   virtual void OnErrorTrap() {}
 
-  // From now on an error leads straight to the hand-over, without the error window.
-  void RouteErrorsToHandOver() { show_error_window_ = false; }
+  // From now on an error leads to the hand-over without the error window. With a `notice`, which
+  // says what it means for the user, the error is first shown on the status rows until Enter or
+  // Esc.
+  void RouteErrorsToHandOver(std::string_view notice = {}) { error_notice_ = notice; }
 
   // Whether the program is on its way out after an error.
   bool ErrorTrapped() const { return trapped_.has_value(); }
@@ -45,10 +49,11 @@ class Program : public Interface {
  private:
   void StartUp();
   void RunToHandOver();
-  void TrapError(ErrorNumber number);
+  void TrapError(const RunTimeError& error);
+  void ShowErrorNotice(ErrorNumber number);
   void HandleCloseDownError(ErrorNumber number);
 
-  bool show_error_window_ = true;
+  std::optional<std::string> error_notice_;  // none: the error window
   std::optional<ErrorNumber> trapped_;
 };
 

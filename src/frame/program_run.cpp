@@ -4,7 +4,8 @@
 
 namespace checkbook {
 
-void ProgramRun::StartProgram(std::string_view name) const {
+void ProgramRun::StartProgram(std::string_view name) {
+  request.FileName = name;  // so that a failed start names the program
   if (!runtime.launcher.CanStart(name)) throw RunTimeError{ErrorNoSuchProgram};
   throw ProgramEnd{.next_program = std::string{name}};
 }

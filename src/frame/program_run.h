@@ -24,7 +24,7 @@ struct ProgramRun {
       : runtime{its_runtime}, block{its_block}, console{its_runtime, its_block} {}
 
   // Ends this program and starts that one with the block. Raises ErrorNoSuchProgram.
-  [[noreturn]] void StartProgram(std::string_view name) const;
+  [[noreturn]] void StartProgram(std::string_view name);
 
   // The numeric value of RunParameter.
   std::int64_t Step() const;

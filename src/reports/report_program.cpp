@@ -36,14 +36,27 @@ const Road& ReportProgram::ChooseNextProgram(const Roads& roads) const {
 
 void ReportProgram::PrintUntilConfirmed() {
   constexpr std::string_view Question = "Did the report print correctly ?";
-  do {
+  while (!terminated_) {
     PrintReport();
     ReleaseNetPrintJob(run_, params_.options);
     if (terminated_) return;
     console_.SetNormalColours();
     console_.BlankLine(ProgressRow);
     console_.SetMessageColours();
-  } while (console_.ConfirmYesNo(ProgressRow, Question) != YesNoAnswer::Yes);
+    const YesNoAnswer answer = console_.ConfirmYesNo(ProgressRow, Question);
+    if (answer == YesNoAnswer::Yes) return;
+    terminated_ = answer == YesNoAnswer::Escape && AwaitSecondEsc();
+  }
+}
+
+// Esc at the question prints again, and the way out is to terminate that printing. It is over
+// before anybody could, so it waits a moment first.
+bool ReportProgram::AwaitSecondEsc() {
+  console_.ShowStatusMessage("Printing again.  Press <Esc> to terminate printing.");
+  for (;;) {
+    const std::optional<Key> key = run_.runtime.keyboard.AwaitKeyFor(std::chrono::seconds{1});
+    if (!key || key == KeyEsc) return key.has_value();
+  }
 }
 
 void ReportProgram::PrintReport() {

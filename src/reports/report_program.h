@@ -110,6 +110,7 @@ class ReportProgram : public Program {
   [[noreturn]] void RunReportProgram();
   const Road& ChooseNextProgram(const Roads& roads) const;
   void PrintUntilConfirmed();
+  bool AwaitSecondEsc();
   void PrintReport();
   void OpenReportOutput();
   void PrintPageFoot();

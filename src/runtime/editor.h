@@ -41,6 +41,13 @@ constexpr bool IsBackward(FieldExit exit) {
 
 inline constexpr Key HelpKey = CharacterKey('?');
 
+// How far the typing in a field has got.
+struct EditProgress {
+  std::size_t cursor = 0;  // behind the text when the field is full
+  bool untouched = true;
+  bool inserting = false;
+};
+
 struct EditRequest {
   std::string text;
   Position position;  // row 0: nothing is shown
@@ -52,6 +59,8 @@ struct EditRequest {
 
   // The keys that end the editor with EditSpecialKey; HelpKey only before anything is typed.
   std::vector<Key> EndingKeys;
+
+  EditProgress progress;  // that of the result, to go on after a special key
 };
 
 struct EditResult {
@@ -59,6 +68,7 @@ struct EditResult {
   EditExit EditExitCode = EditDone;
   FieldExit FieldExitKey = ExitForward;
   Key special_key{};
+  EditProgress progress;
 };
 
 // The form in which an entry is stored.

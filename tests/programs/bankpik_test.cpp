@@ -103,11 +103,15 @@ TEST_F(BankPikTest, AfterAnErrorTheCallerIsStartedOnlyIfItHasItsAccount) {
   AddAccounts(1);
   Fail(OpOpen);
   Start();
+  EXPECT_EQ(Trim(station.Row(24)), "Error 57: The disk could not be read or written.  (CBCTRL)");
+  station.Type("<Esc>");
   EXPECT_EQ(station.Next(), MenuProgram);
 
   Fail(OpClose);
   Start();
   station.Type("<Enter>");
+  EXPECT_EQ(Trim(station.Row(25)), "The account is selected.  Press <Esc>.");
+  station.Type("<Esc>");
   EXPECT_EQ(Selection(), "X1");
   EXPECT_EQ(station.Next(), "DWENTRY");
 }

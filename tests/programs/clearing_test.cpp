@@ -223,6 +223,8 @@ TEST_F(ClearingTest, NothingToListOrAnErrorLeadsBackToTheMenu) {
 
   std::filesystem::remove(company.Path() + "CBMAST.DAT");
   Start();
+  EXPECT_EQ(Trim(station.Row(24)), "Error 53: The file is missing.  (CBMAST)");
+  station.Type("<Esc>");
   EXPECT_EQ(station.Next(), MenuProgram);
 }
 

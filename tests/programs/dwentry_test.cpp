@@ -105,6 +105,20 @@ TEST_F(DwentryTest, RefusesWhatMayNotBeStored) {
   EXPECT_THAT(Entries(), SizeIs(1));
 }
 
+TEST_F(DwentryTest, WithoutTheLedgerATransferStillMakesNoMoney) {
+  Open("<F1>" + Header("t", "500") + "1010<Enter>500<F9>");
+  EXPECT_EQ(Message(), "* Entry balance must be 0.00 *");
+  Open("<F1>" + Header("t", "500") + "1000<Enter>");
+  EXPECT_EQ(Message(), "* Cannot use the master account");
+  EXPECT_THAT(Entries(), testing::IsEmpty());
+}
+
+TEST_F(DwentryTest, TypingGoesOnWhereItWasAfterF2) {
+  InstallLedger();
+  Open("<F1>" + Header("d", "12<F2>50") + "40<F2><Esc>00<Enter*2>150<Left*2><Ins><F2>2<F9>");
+  EXPECT_THAT(Lines(), ElementsAre("000 1000.00 1250.00/", "001 4000.00 /1250.00"));
+}
+
 TEST_F(DwentryTest, AccountsComeFromTheChart) {
   InstallLedger();
   Open("<F1>" + Header("d", "10") + Credit("4000", "5") + "4444<Enter>");
@@ -280,6 +294,13 @@ TEST_F(DwentryTest, WhicheverWriteFailsTheFilesStayAsTheyWere) {
     EXPECT_GT(good_writes, 4);
     EXPECT_NE(files(), before);
   }
+}
+
+TEST_F(DwentryTest, ADamagedMainDatabaseIsNamed) {
+  Open("<F1>" + Header("d", "5") + Credit("4000", "5"));
+  WriteFile(company.Path() + "COMPANY.DB", std::string(8192, 'x'));
+  station.Type("<F9>");
+  EXPECT_THAT(station.Text(), HasSubstr("Last file       COMPANY.DB"));
 }
 
 TEST_F(DwentryTest, NoEntryIsStoredIntoAnAccountThatWasDeletedMeanwhile) {

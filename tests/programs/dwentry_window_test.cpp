@@ -72,7 +72,7 @@ TEST_F(DwentryTest, ALineOutOfViewIsHeldToTheSameRules) {
   EXPECT_EQ(Message(), "* Entry must have an account *");
   EXPECT_EQ(CreditInRow(1), "7.00");
 
-  Open("<F1>" + Header("d", "1") + Credit("4000", "1"));
+  Open("<F1>" + Header("d", "7") + Credit("4000", "1"));
   for (int line = 2; line <= 7; ++line) station.Type(Credit("1010", "1"));
   station.Type("<ShiftTab*40>t<F9>");
   EXPECT_EQ(Message(), "* Must be a bank account *");

@@ -95,6 +95,38 @@ TEST_F(MonthEndTest, TheTransfersThatWereListedAreTakenIn) {
   EXPECT_THAT(company_.All<HistoryRecord>(), ElementsAre(HistoryOf(Item(check))));
 }
 
+TEST_F(MonthEndTest, ARecordOfAnUnknownAccountIsDroppedOnlyOnceItWasListed) {
+  const TransferInRecord late = PostRecord({.account = "0999.00"});
+  station_.StartChain("XFERSIN");
+  station_.Type("<Enter>y");
+  company_.Add(std::vector{late, PostRecord()});
+  station_.Type("<Enter>");
+  EXPECT_THAT(company_.All<TransferInRecord>(), ElementsAre(late));
+
+  RunFromMenu("XFERSIN", "<Enter>y<Enter*3>");
+  EXPECT_THAT(company_.Images("CBPOST"), testing::IsEmpty());
+}
+
+TEST_F(MonthEndTest, TheNextStatementPutsAMistypedYearRight) {
+  company_.Add(std::vector{Item({.number = "1"}), Item({.number = "2"})});
+  RunFromMenu("FINALIZE", "033198<Enter>y1100<Enter>P<Enter>+<F9><Enter>");
+  EXPECT_EQ(Account().StatementDate(), "980331");
+  RunFromMenu("FINALIZE", "033188<Enter>y1100<Enter>P<Enter><F9><Enter>");
+  EXPECT_EQ(Account().StatementDate(), "880331");
+  EXPECT_EQ(Trim(Account().CheckbookBalance()), "1200.00");
+}
+
+TEST_F(MonthEndTest, ALaterStatementThatWasClosedDuringOurReportsStands) {
+  company_.Add(Item());
+  station_.StartChain("FINALIZE");
+  station_.Type("033188<Enter>1000<F9><F9>");
+  const BankControlRecord theirs = BankAccount({.statement_date = "880430"});
+  company_.Rewrite(theirs);
+  station_.Type("<Enter*4>");
+  EXPECT_THAT(station_.Text(), HasSubstr("did not reconcile"));
+  EXPECT_EQ(Account(), theirs);
+}
+
 TEST_F(MonthEndTest, TwoClosesAgreeWithTheirReports) {
   // March: the deposit clears, one check is voided at once, and two stay outstanding.
   Enter({.number = "0001002", .amount = "250.10"});
@@ -113,6 +145,7 @@ TEST_F(MonthEndTest, TwoClosesAgreeWithTheirReports) {
   company_.Add(
       PostRecord({.kind = "DV", .number = "0005003", .date = "880405", .amount = "30.00"}));
   PostTransfers();
+  station_.now = {1988, 5, 2};
   Reconcile("043088", "1200.07", "<Ins>", "1200.07");
 
   EXPECT_THAT(company_.Images("CBMAST"), testing::IsEmpty());

@@ -82,6 +82,16 @@ TEST(TransferPostingTest, NumbersThatAreOnFile) {
        check,
        {"WR0001002 NNY", "WR0A01002 NNY"},
        "WR0A01002"},
+      {"another effective date",
+       {{.kind = "WR", .number = "0001002", .effective_date = "880316"}},
+       check,
+       {"WR0001002 NNY", "WR0A01002 NNY"},
+       "WR0A01002"},
+      {"another description",
+       {{.kind = "WM", .number = "EFT    ", .description = "Rent north shop"}},
+       {.kind = "WM", .number = "EFT    ", .description = "Rent south shop"},
+       {"WMEAT     NNY", "WMEFT     NNY"},
+       "WMEAT    "},
       {"a repeat", {check}, check, {"WR0001002 NNY"}, ""},
       {"a repeat of a varied one, behind numbers that have become free",
        {{.kind = "WR", .number = "0A00007"}, {.kind = "WR", .number = "0C01002"}},
@@ -108,6 +118,11 @@ TEST(TransferPostingTest, NumbersThatAreOnFile) {
        its_void,
        {"DV0001002 YNY", "WR0001002 NNY", "WM0B01002 YNY"},
        "DV0001002"},
+      {"a void of another amount than a varied check's",
+       {{.kind = "WR", .number = "0A01002"}},
+       {.kind = "DV", .number = "0101002", .amount = "33.00"},
+       {"DV0101002 YNY", "WR0A01002 NNY"},
+       "DV0101002"},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.what);
@@ -122,6 +137,8 @@ TEST(TransferPostingTest, NumbersThatAreOnFile) {
     std::string history;
     for (const std::string& image : company.Images("CBHIST")) history += image.substr(7, 9);
     EXPECT_EQ(history, each.history);
+    EXPECT_EQ(Trim(station.Row(14)),
+              history.empty() ? "1 record was passed over as a repeat." : "");
   }
 }
 

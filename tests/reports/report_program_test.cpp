@@ -153,10 +153,25 @@ TEST_F(ReportFrame, PrintsAgainUntilTheOperatorConfirms) {
   EXPECT_EQ(station.Row(13), Blanks(23) + "Did the report print correctly ?  █  (Y/N)");
   EXPECT_EQ(station.ColoursAt(13, 1), station.block.Normal);
   EXPECT_EQ(station.ColoursAt(13, 24), station.block.SystemSettings.Get(MessageColours));
-  station.Type("n<Esc>Y");
+  station.Type("n<Esc><Pause>Y");
   EXPECT_EQ(station.Next(), "DWLEDGR");
   const std::vector<std::string> jobs = company.PrintJobs();
   EXPECT_THAT(jobs, ElementsAre(HasSubstr("Page    1"), jobs[0], jobs[0]));
+}
+
+TEST_F(ReportFrame, EscTwiceDeclinesThePostingWithoutAnotherJob) {
+  for (const std::string_view report : {"DWPRINT", "XFERRPT"}) {
+    Start(report, "       P");
+    station.Type("<Esc>x<Esc>");
+    EXPECT_EQ(station.Next(), "MENU");
+  }
+  EXPECT_EQ(company.PrintJobs().size(), 2U);
+}
+
+TEST_F(ReportFrame, NamesTheProgramThatCannotBeStarted) {
+  station.missing_programs = {"KVODISPL"};
+  Start("CSHALL", "      TS");
+  EXPECT_THAT(station.Text(), HasSubstr("Last file       KVODISPL"));
 }
 
 TEST_F(ReportFrame, NoPostingFollowsAPrintJobThatFails) {

@@ -17,6 +17,7 @@ using testing::HasSubstr;
 constexpr std::string_view Menu = "Press a letter";
 constexpr std::string_view Options = "<F9> accepts";
 constexpr std::string_view PrintedCorrectly = "Did the report print correctly ?";
+constexpr std::string_view AfterToday = "This date is after today";  // years have no century
 constexpr std::string_view ReadyToClose = "Press <Enter> to reconcile";
 
 class Bookkeeper : public testing::Test {
@@ -107,7 +108,8 @@ class Bookkeeper : public testing::Test {
   // - 75.25. March's has them: + 99.99 - 300.00.
   void ReconcileTwoMonths() {
     Do("r", "Statement date");
-    Do("022988<Enter>6375.25<Enter*2>", "Select items to clear");
+    Do("022988<Enter>", AfterToday);
+    Do("y6375.25<Enter*2>", "Select items to clear");
     Do("<Down>++<Down>+<F9>", "Increases to cash");
     Do("<Enter>", "Plus deposits in transit:");
     Do("<Enter>", "Plus cleared deposits and reciepts:");
@@ -115,7 +117,8 @@ class Bookkeeper : public testing::Test {
     Do("<Enter>", "(reconciled to 02/29/88)");
 
     Do("r", "The last statement ended on 02/29/88 at 6375.25");
-    Do("033188<Enter>6175.24<Enter>p<Enter>", "Select items to clear");
+    Do("033188<Enter>", AfterToday);
+    Do("y6175.24<Enter>p<Enter>", "Select items to clear");
     Do("<Ins><F9>", ReadyToClose);
     Do("<Enter>", "(reconciled to 03/31/88)");
   }

@@ -70,7 +70,7 @@ void ExpectWholeEntries(const TestCompany& company) {
     ExpectWellFormed(item);
     if (item.IsPosted()) continue;
     const std::string identity{item.Identity()};
-    ExpectLinesOfEntry(item, unposted[identity], has_ledger);
+    ExpectLinesOfEntry(item, unposted[identity], has_ledger || item.EntryType() == "T");
     unposted.erase(identity);
   }
   EXPECT_THAT(unposted, testing::IsEmpty());

@@ -70,7 +70,6 @@ void CheckAndCountCloses(const Snapshot& before, const Snapshot& after, Tally& t
       const Money last_ending = Money::Parse(old.EndingStatementBalance());
       if (Money::Parse(now.EndingStatementBalance()) == last_ending) continue;
       EXPECT_EQ(Money::Parse(now.BeginningStatementBalance()), last_ending) << now;
-      EXPECT_GE(now.StatementDate(), old.StatementDate()) << now;
       ++tally.closes;
     }
   }

@@ -17,7 +17,7 @@ std::string FormatAccountLine(const BankControlRecord& account) {
 }  // namespace
 
 void AccountPicker::SelectBankAccount() {
-  RouteErrorsToHandOver();
+  RouteErrorsToHandOver("No account was picked.");
   block_.ProgramName = "PICKER";
   if (block_.NextProgram.empty()) block_.NextProgram = block_.ReturnProgram;
   files_.CallBankControlFile(OpOpen);
@@ -119,6 +119,7 @@ bool AccountPicker::ReadChosenAccount(int line) {
 void AccountPicker::StoreAccountChoice() {
   SelectCurrentAccount(files_);
   choice_stored_ = true;
+  RouteErrorsToHandOver("The account is selected.");
 }
 
 }  // namespace checkbook

@@ -8,7 +8,7 @@ Key ReplayKeyFor(bool marked) { return CharacterKey(marked ? '+' : '-'); }
 }  // namespace
 
 void Clearing::ReconcileBankAccount() {
-  RouteErrorsToHandOver();
+  RouteErrorsToHandOver("The items cannot be listed.");
   run_.Introduce("CLEARING");
   statement_ = ParseReportParams(block_.ReportParameters, ReconciliationLayout);
   console_.ShowNewScreen();
@@ -43,8 +43,7 @@ void Clearing::CollectReconcileItems() {
   console_.SetNormalColours();
   console_.ShowMessage(StatusRow, "Collecting items. please wait...");
   if (!items_.Collect(statement_.account, statement_.ReportAsOfDate)) {
-    console_.ShowMessageAndWait(
-        "Too many items.  Reconcile an earlier statement first.  Press <Esc>.");
+    RouteErrorsToHandOver("Too many items.  Reconcile an earlier statement first.");
     throw RunTimeError{ErrorWorkFile};
   }
   page_ = items_.FirstPage();
@@ -54,6 +53,7 @@ void Clearing::CollectReconcileItems() {
 // The hook ends the pick at every key that changes a mark, so that the work file and the totals
 // follow. The pick is then taken up with that key, as if it had never been interrupted.
 void Clearing::RunPickLoop(const PickLayout& layout) {
+  RouteErrorsToHandOver("Your marks were not saved.");
   const PickKeyHook hook = [this](int line, Key key) { return ReconcileKeyHook(line, key); };
   for (PickStart start;;) {
     const int LastPageHint = PickList(run_.runtime, layout, page_.lines, start, hook).PageFirstItem;
@@ -129,12 +129,9 @@ void Clearing::AskSaveOnExit() {
 
 void Clearing::SaveClearedFlags() {
   screen_.ShowOneMoment();
-  try {
-    items_.StoreMarks();
-  } catch (const RunTimeError& error) {
-    screen_.ShowSaveFailure(error.Number());  // no error window will
-    throw;
-  }
+  items_.StoreMarks();
+  RouteErrorsToHandOver("Your marks were saved.");
+  block_.LastStatementDate = files_.control.Record().StatementDate();
   if (Totals().StatementDifference() == Money{}) block_.SystemSettings.BalancedFlag() = "Y";
 }
 

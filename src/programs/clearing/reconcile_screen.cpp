@@ -131,14 +131,4 @@ bool ReconcileScreen::AskYesNo(std::string_view question) {
   return answer == YesNoAnswer::Yes;
 }
 
-void ReconcileScreen::ShowSaveFailure(ErrorNumber error) {
-  console_.BlankLine(EndingRow);
-  console_.ShowStatusMessage("Your marks were not saved.  Press <Esc>.");
-  console_.ShowMessage(LastWorkRow, ErrorLine(error));
-  console_.Beep();
-  console_.FlushKeys();
-  console_.WaitForEnterOrEsc();
-  console_.SetNormalColours();
-}
-
 }  // namespace checkbook

@@ -42,9 +42,6 @@ class ReconcileScreen {
   // Asks on the status row; Esc counts as no.
   bool AskYesNo(std::string_view question);
 
-  // Waits until the user has seen it.
-  void ShowSaveFailure(ErrorNumber error);
-
  private:
   void ShowTotal(int row, int column, Money total);
 

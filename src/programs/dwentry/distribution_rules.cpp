@@ -56,9 +56,14 @@ Refusal DistributionRules::ValidateWindowField(int field) {
   return std::nullopt;
 }
 
+// The lines of a transfer move money in other bank accounts, with or without a general ledger.
+bool DistributionRules::MustBalance() const {
+  return context_.run.block.GLInstalled || context_.entry.EntryType() == "T";
+}
+
 Refusal DistributionRules::CheckBalance() const {
   const DebitAndCredit totals = window_.EntryTotals();
-  if (!context_.run.block.GLInstalled || totals.debit == totals.credit) return std::nullopt;
+  if (!MustBalance() || totals.debit == totals.credit) return std::nullopt;
   return "* Entry balance must be 0.00 *";
 }
 
@@ -80,6 +85,9 @@ Refusal DistributionRules::CheckLines(const EntryLines& lines) {
 
 Refusal DistributionRules::CheckDistributionAccount(std::string_view account) {
   const Refusal by_ledger = CheckLedgerAccount(account);
+  if (MustBalance() && account == context_.account.BankGlAccount()) {
+    return WithBeep("* Cannot use the master account*");
+  }
   const Refusal as_transfer = CheckOtherBankAccount(account);
   return as_transfer ? as_transfer : by_ledger;
 }
@@ -91,9 +99,6 @@ Refusal DistributionRules::CheckLedgerAccount(std::string_view account) {
   record.GlAccount() = account;
   const bool on_file = context_.files.CallGlAccountFile(OpGetEqual) == StatusOk;
   context_.screen.ShowAccountName(record.AccountDescription());
-  if (account == context_.account.BankGlAccount()) {
-    return WithBeep("* Cannot use the master account*");
-  }
   if (!on_file) return "";  // its name says so
   return std::nullopt;
 }

@@ -30,6 +30,9 @@ class DistributionRules {
   Refusal CheckLines(const EntryLines& lines);
 
  private:
+  // Whether other accounts must take the other side of the whole amount.
+  bool MustBalance() const;
+
   Refusal CheckDistributionAccount(std::string_view account);
   Refusal CheckLedgerAccount(std::string_view account);
   Refusal CheckOtherBankAccount(std::string_view account);

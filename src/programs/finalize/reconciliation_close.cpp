@@ -47,13 +47,15 @@ class StatementClose {
   }
 
  private:
-  // False when the account is gone, or has moved on to another statement.
+  // False when the account is gone, or has moved on to another statement since ours was proved.
+  // The order of the dates does not tell: an earlier one puts a mistyped one right.
   bool RereadAccount() {
     const BankControlRecord before = account_;
+    const std::string& proved_from = files_.gateway.Run().block.LastStatementDate;
     return files_.ReadBankAccount(before.BankGlAccount()) == StatusOk && !account_.InitialMode() &&
            account_.StatementDate() == before.StatementDate() &&
            account_.EndingStatementBalance() == before.EndingStatementBalance() &&
-           account_.StatementDate() <= statement_.date;
+           (proved_from.empty() || account_.StatementDate() == proved_from);
   }
 
   // A statement that another station closed while our reports ran balances too. It is known by its

@@ -33,9 +33,7 @@ Key ShowTextAndWait(Console& console, std::span<const std::string_view> text,
 
 void JournalPurge::BeginCopy() {
   files_.CreateFile(files_.distribution_work, files_.distribution.DictionaryName());
-  if (files_.distribution.IsInUse()) {
-    stamp_ = run_.runtime.records.StampOf(files_.distribution.FileName());
-  }
+  stamp_ = files_.distribution.Stamp();
 }
 
 void JournalPurge::Keep(const GlDistributionRecord& line) {

@@ -53,6 +53,7 @@ Roads TransfersReport::HandOverRoads() const {
 void TransfersReport::OpenReportFiles() { OpenFiles({&files_.transfer_in, &files_.control}); }
 
 void TransfersReport::PrintReportBody() {
+  block_.ListedPostFile = files_.transfer_in.Stamp();
   BadAccountCount = 0;
   PrintPageHeading();
   ForEachToPrint(files_.transfer_in, [this](const TransferInRecord& record) {

@@ -27,12 +27,16 @@ bool SameAmount(const CheckbookMasterRecord& a, const CheckbookMasterRecord& b) 
   return Money::Parse(a.Amount()) == Money::Parse(b.Amount());
 }
 
-// A beginning check has its number without leading zeros, however payables writes it.
+// A varied number has lost a character, so 0A01002 may have been 0001002 or 0101002: only its
+// amount tells. A beginning check has its number without leading zeros, however payables writes it.
 std::vector<CheckbookMasterRecord> ChecksNumberedLike(DataFiles& files,
                                                       CheckbookMasterRecord item) {
   item.EntryClass() = "W";
   std::vector<CheckbookMasterRecord> checks = ItemsNumberedLike(files, item);
   Field number = item.TransactionNumber();
+  std::erase_if(checks, [&](const CheckbookMasterRecord& stored) {
+    return stored.TransactionNumber() != number && !SameAmount(stored, item);
+  });
   if (IsDigits(Trim(number))) {
     number = PadLeft(FormatNumber(WholeNumber(number)), number.Width());
     files.master.Record() = item;
@@ -53,6 +57,11 @@ CheckbookMasterRecord ItemOf(const TransferInRecord& transfer) {
   item.Amount() = transfer.Amount();
   item.Description() = transfer.Description();
   return item;
+}
+
+std::string RepeatsLine(int count) {
+  return Join(FormatNumber(count), count == 1 ? " record was passed over as a repeat."
+                                              : " records were passed over as repeats.");
 }
 
 }  // namespace
@@ -82,6 +91,7 @@ void TransferPosting::ConfirmAndPost() {
 
   console_.ShowNewScreen();
   console_.ShowMessage(12, "Posting is complete.  Press any key to return to the menu.");
+  if (repeats_ > 0) console_.ShowMessage(14, RepeatsLine(repeats_));
   console_.Sound(NoticeTone);
   console_.FlushKeys();
   console_.WaitForKey();
@@ -96,13 +106,19 @@ void TransferPosting::PostTransfers() {
 
   PostingLock lock{files_.gateway, station_, {&files_.master, &files_.history}};
   lock.LockPostingFiles();
+  const bool as_listed = IsAsListed();
   ForEachRecord(files_.transfer_in, [&](const TransferInRecord& transfer) {
     if (files_.ReadBankAccount(transfer.BankGlAccount()) == StatusOk) TakeIn(transfer);
   });
   // Before the release, while nobody can deliver a record that the walk has not seen.
-  files_.CreateFile(files_.transfer_in, files_.transfer_in.DictionaryName());
+  if (as_listed) files_.CreateFile(files_.transfer_in, files_.transfer_in.DictionaryName());
   lock.ReleasePostingFiles();
   station_.CloseStationRecord();
+}
+
+// A posting that is started without the report has no list to go by.
+bool TransferPosting::IsAsListed() const {
+  return block_.ListedPostFile.empty() || block_.ListedPostFile == files_.transfer_in.Stamp();
 }
 
 void TransferPosting::TakeIn(const TransferInRecord& transfer) {
@@ -110,7 +126,9 @@ void TransferPosting::TakeIn(const TransferInRecord& transfer) {
                    Join(transfer.BankGlAccount(), ' ', transfer.TransactionNumber()));
   const CheckbookMasterRecord item = ItemOf(transfer);
   UnitOfWork unit{run_.runtime};
-  if (!IsOnFile(item)) {
+  if (IsOnFile(item)) {
+    ++repeats_;
+  } else {
     AddPostedItem(files_, item);
     if (IsVoid(item)) ClearVoidedCheck(item);
   }
@@ -122,7 +140,9 @@ void TransferPosting::TakeIn(const TransferInRecord& transfer) {
 bool TransferPosting::IsOnFile(const CheckbookMasterRecord& item) {
   return std::ranges::any_of(ItemsNumberedLike(files_, item), [&](const auto& stored) {
     return stored.EntryType() == item.EntryType() &&
-           stored.TransactionDate() == item.TransactionDate() && SameAmount(stored, item);
+           stored.TransactionDate() == item.TransactionDate() &&
+           stored.EffectiveDate() == item.EffectiveDate() && SameAmount(stored, item) &&
+           stored.Description() == item.Description();
   });
 }
 

@@ -11,7 +11,8 @@ namespace checkbook {
 // and XFERRPT starts it again to post.
 //
 // A post record leaves CBPOST in the unit of work that takes it in, so that happens exactly once.
-// The records of unknown accounts, of which the report has warned, are dropped at the end.
+// The records of unknown accounts, of which the report has warned, are dropped at the end. If
+// CBPOST has changed since the report, they stay for the next one.
 class TransferPosting final : public FunctionProgram {
  public:
   using FunctionProgram::FunctionProgram;
@@ -25,12 +26,14 @@ class TransferPosting final : public FunctionProgram {
   [[noreturn]] void PrepareTransferReport();
   void ConfirmAndPost();
   void PostTransfers();
+  bool IsAsListed() const;
   void TakeIn(const TransferInRecord& transfer);
   bool IsOnFile(const CheckbookMasterRecord& item);
   void ClearVoidedCheck(const CheckbookMasterRecord& void_item);
 
   DataFiles files_{run_};
   StationFile station_{files_.gateway};
+  int repeats_ = 0;  // post records that were passed over
 };
 
 }  // namespace checkbook

@@ -12,11 +12,16 @@ namespace {
 class Line {
  public:
   explicit Line(const EditRequest& request)
-      : request_{request}, text_{Fit(request.text, request.length)} {}
+      : request_{request},
+        text_{Fit(request.text, request.length)},
+        cursor_{request.progress.cursor},
+        untouched_{request.progress.untouched},
+        inserting_{request.progress.inserting} {}
 
   const std::string& Text() const { return text_; }
   int Cursor() const { return static_cast<int>(cursor_); }
   bool Untouched() const { return untouched_; }
+  EditProgress Progress() const { return {cursor_, untouched_, inserting_}; }
 
   // False for a key that means nothing here, and for a character that finds no room.
   bool Take(Key key) {
@@ -87,9 +92,9 @@ class Line {
 
   const EditRequest& request_;
   std::string text_;
-  std::size_t cursor_ = 0;  // behind the text when the field is full
-  bool untouched_ = true;
-  bool inserting_ = false;
+  std::size_t cursor_;
+  bool untouched_;
+  bool inserting_;
 };
 
 std::optional<FieldExit> ExitOf(Key key) {
@@ -148,6 +153,7 @@ EditResult EditLine(Screen& screen, Keyboard& keyboard, Colours highlight,
   screen.ShowCursor(false);
   Show(screen, before, request, line);
   result->text = line.Text();
+  result->progress = line.Progress();
   return *result;
 }
 

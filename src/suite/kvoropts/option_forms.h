@@ -13,7 +13,7 @@ namespace checkbook {
 
 enum class OptionKind : std::uint8_t {
   LimitDate,      // MMDDYY, or blank for no limit
-  StatementDate,  // MMDDYY, not before the account's last statement
+  StatementDate,  // MMDDYY; an unlikely one must be confirmed
   Balance,
   Basis,
   Period,  // MMYY

@@ -34,8 +34,7 @@ void ReportOptions::Run() {
   if (!(form_.fields.empty() ? AskToGoOn() : AskFields())) return;
 
   block_.ReportParameters = CompletedParameters();
-  run_.request.FileName = ProgramToStart();
-  run_.StartProgram(run_.request.FileName);
+  run_.StartProgram(ProgramToStart());
 }
 
 void ReportOptions::TakeParameters() {
@@ -177,8 +176,24 @@ bool ReportOptions::Accept(std::size_t index) {
     console_.Beep();
     return false;
   }
+  if (kind == OptionKind::StatementDate && !ConfirmStatementDate(RecordDate(*value))) return false;
   values_[index] = *value;
   DrawValue(index);
+  return true;
+}
+
+// A close with a mistyped year removes all history. An earlier date cannot be refused, since it is
+// the only way back from such a close.
+bool ReportOptions::ConfirmStatementDate(const std::string& date) {
+  const bool late = date > run_.Today;
+  const bool early = last_statement_ && date < last_statement_->StatementDate();
+  if ((!late && !early) || date == confirmed_date_) return true;  // F9 looks at every field again
+
+  const std::string question =
+      Join("This date is ", late ? "after today" : "before the last statement", ".  Is it right ?");
+  console_.SetMessageColours();
+  if (console_.ConfirmYesNo(ObjectionRow, question) != YesNoAnswer::Yes) return false;
+  confirmed_date_ = date;
   return true;
 }
 
@@ -189,11 +204,7 @@ std::string ReportOptions::ObjectionTo(OptionKind kind, const std::string& value
       return IsBlank(value) || IsTypedDate(value) ? ""
                                                   : "Enter a date as MMDDYY, or leave it blank";
     case OptionKind::StatementDate:
-      if (!IsTypedDate(value)) return "Enter the statement's date as MMDDYY";
-      if (last_statement_ && RecordDate(value) < last_statement_->StatementDate()) {
-        return "This date is before the last statement";
-      }
-      return "";
+      return IsTypedDate(value) ? "" : "Enter the statement's date as MMDDYY";
     case OptionKind::Balance: return IsBlank(value) ? "Enter the statement's ending balance" : "";
     case OptionKind::Basis: return value == "T" || value == "E" ? "" : "Enter T or E";
     case OptionKind::Period:

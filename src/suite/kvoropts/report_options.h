@@ -38,12 +38,14 @@ class ReportOptions final : public Program {
   // Brings the value into its stored form, or says what is wrong with it.
   bool Accept(std::size_t index);
   std::string ObjectionTo(OptionKind kind, const std::string& value) const;
+  bool ConfirmStatementDate(const std::string& date);  // YYMMDD
 
   DataFiles files_;
   OptionForm form_;
   std::string account_heading_;      // empty for a report on all accounts
   std::vector<std::string> values_;  // one for each field of the form
   std::optional<BankControlRecord> last_statement_;
+  std::string confirmed_date_;
 };
 
 }  // namespace checkbook

@@ -91,8 +91,7 @@ void SuiteMenu::Choose() {
 
 void SuiteMenu::Start(const MenuEntry& entry, Errand errand) {
   const std::string_view program = PrepareErrand(block_, entry, errand);
-  console_.ShowNewScreen();         // BANKPIK draws over whatever it finds
-  run_.request.FileName = program;  // for the error window
+  console_.ShowNewScreen();  // BANKPIK draws over whatever it finds
   run_.StartProgram(program);
 }
 

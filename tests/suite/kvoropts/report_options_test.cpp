@@ -64,7 +64,6 @@ TEST_F(ReportOptionsTest, RefusesWhatIsImpossibleInItsField) {
   } cases[] = {
       {"CLEARING", "<F9>", "statement's date", 10},
       {"CLEARING", "023088<Enter>", "statement's date", 10},
-      {"CLEARING", "022888<Enter>", "before the last statement", 10},
       {"CLEARING", "033188<F9>", "ending balance", 12},
       {"CLEARING", "033188<Enter>1.234<Enter>", "an amount", 12},
       {"CLEARING", "033188<Enter>12x<Up><F9>", "an amount", 12},
@@ -81,6 +80,22 @@ TEST_F(ReportOptionsTest, RefusesWhatIsImpossibleInItsField) {
     station.Type(each.keys);
     EXPECT_THAT(station.Row(19), HasSubstr(each.objection));
     EXPECT_EQ(station.Cursor().row, each.row);
+  }
+}
+
+TEST_F(ReportOptionsTest, OnlyYesLeavesAnUnlikelyStatementDateAndItIsAskedOnce) {
+  for (const auto& [date, doubt] :
+       {std::pair{"022888", "before the last statement"}, {"040188", "after today"}}) {
+    Start("CLEARING", marked);
+    station.Type(date);
+    for (const char* answer : {"n", "<Esc>", "y"}) {
+      EXPECT_EQ(station.Cursor().row, 10);
+      station.Type("<Enter>");
+      EXPECT_THAT(station.Row(19), HasSubstr(doubt));
+      station.Type(answer);
+    }
+    station.Type("5<F9>");
+    EXPECT_EQ(station.Next(), "CLEARING");
   }
 }
 
