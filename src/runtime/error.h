@@ -28,7 +28,6 @@ enum ErrorNumber : std::int16_t {
   // What the programs raise themselves.
   ErrorDetailDelete = 93,
   ErrorItemReread = 95,
-  ErrorMasterDelete = 97,
   ErrorRecordWrite = 98,
   ErrorWorkFile = 99,
   ErrorHandleTable = 111,
@@ -57,7 +56,6 @@ constexpr const char* ReasonOf(ErrorNumber number) {
     case ErrorPathNotFound: return "The folder does not exist";
     case ErrorDetailDelete: return "A distribution line could not be deleted";
     case ErrorItemReread: return "An item could not be read back from the work file";
-    case ErrorMasterDelete: return "The entry could not be deleted";
     case ErrorRecordWrite: return "A record could not be written";
     case ErrorWorkFile: return "The work file is incomplete or could not be created";
     case ErrorHandleTable: return "The limit of open files could not be changed";

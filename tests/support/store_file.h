@@ -6,7 +6,7 @@
 
 #include "files/dictionary.h"
 #include "frame/text.h"
-#include "suite/company/file_catalog.h"
+#include "suite/records/file_catalog.h"
 #include "suite/records/record_store.h"
 
 namespace checkbook {

@@ -6,7 +6,7 @@
 
 #include "frame/record.h"
 #include "frame/text.h"
-#include "suite/company/file_catalog.h"
+#include "suite/records/file_catalog.h"
 #include "suite/records/record_store.h"
 #include "suite/system/command_error.h"
 
@@ -16,8 +16,9 @@ namespace checkbook {
 // "/". Raises RunTimeError.
 void CreateCompanyFiles(const std::string& data_path);
 
-// One of the company's files (see file_catalog.h), open outside any program, on a record store of
-// its own. Failures are RunTimeErrors; a name that is no company file is ErrorFileNotFound.
+// One of the company's files (see records/file_catalog.h), open outside any program, on a record
+// store of its own. Failures are RunTimeErrors; a name that is no company file is
+// ErrorFileNotFound.
 class CompanyFile {
  public:
   // `first` is OpOpen or OpCreate.

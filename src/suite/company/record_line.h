@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "suite/company/file_catalog.h"
+#include "suite/records/file_catalog.h"
 
 namespace checkbook {
 

@@ -4,7 +4,7 @@
 
 #include "frame/hand_over_block.h"
 #include "runtime/runtime.h"
-#include "suite/commands/standard_commands.h"
+#include "suite/command_bar/standard_commands.h"
 #include "suite/editor/standard_editor.h"
 #include "suite/help/standard_help.h"
 #include "suite/records/record_store.h"

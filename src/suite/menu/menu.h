@@ -6,7 +6,7 @@
 
 #include "files/data_files.h"
 #include "frame/program.h"
-#include "suite/menu/menu_rules.h"
+#include "suite/host/menu_rules.h"
 
 namespace checkbook {
 

@@ -3,7 +3,7 @@
 #include "frame/code_page.h"
 #include "frame/dates.h"
 #include "frame/text.h"
-#include "suite/menu/menu_entries.h"
+#include "suite/host/menu_entries.h"
 
 namespace checkbook {
 namespace {

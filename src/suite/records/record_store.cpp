@@ -8,8 +8,8 @@
 #include <map>
 #include <optional>
 
-#include "suite/company/file_catalog.h"
 #include "suite/records/company_database.h"
+#include "suite/records/file_catalog.h"
 #include "suite/records/record_cursor.h"
 #include "suite/records/replace_file.h"
 #include "suite/records/work_file.h"

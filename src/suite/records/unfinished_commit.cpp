@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "suite/company/file_catalog.h"
+#include "suite/records/file_catalog.h"
 #include "suite/records/file_pair.h"
 
 // A commit over several files is unfinished for as long as its super-journal, COMPANY.DB-mj...,

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "suite/command/command.h"
+#include "suite/command_line/command.h"
 
 int main(int argc, char* argv[]) {
   std::ios::sync_with_stdio(false);  // or a failed read would pass for the end of the input

@@ -1,4 +1,4 @@
-#include "suite/command/command.h"
+#include "suite/command_line/command.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "frame/text.h"
-#include "suite/command/arguments.h"
-#include "suite/command/data_commands.h"
-#include "suite/command/station_commands.h"
+#include "suite/command_line/arguments.h"
+#include "suite/command_line/data_commands.h"
+#include "suite/command_line/station_commands.h"
 #include "suite/system/command_error.h"
 
 namespace checkbook {

@@ -1,4 +1,4 @@
-#include "suite/command/arguments.h"
+#include "suite/command_line/arguments.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "suite/commands/standard_commands.h"
+#include "suite/command_bar/standard_commands.h"
 
 #include <utility>
 

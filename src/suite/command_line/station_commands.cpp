@@ -1,4 +1,4 @@
-#include "suite/command/station_commands.h"
+#include "suite/command_line/station_commands.h"
 
 #include <filesystem>
 
@@ -9,8 +9,8 @@
 #include "suite/company/settings_file.h"
 #include "suite/company/station_number.h"
 #include "suite/host/exec.h"
+#include "suite/host/menu_rules.h"
 #include "suite/host/supervisor.h"
-#include "suite/menu/menu_rules.h"
 #include "suite/system/command_error.h"
 
 namespace checkbook {

@@ -1,4 +1,4 @@
-#include "suite/command/command.h"
+#include "suite/command_line/command.h"
 
 #include <gmock/gmock.h>
 

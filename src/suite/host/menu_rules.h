@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "frame/hand_over_block.h"
-#include "suite/menu/menu_entries.h"
+#include "suite/host/menu_entries.h"
 
 // How an entry of the menu is started. `checkbook start` goes by these rules too.
 

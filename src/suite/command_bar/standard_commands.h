@@ -3,7 +3,7 @@
 #include "frame/system_record.h"
 #include "runtime/commands.h"
 #include "runtime/windows.h"
-#include "suite/commands/look_ahead_keyboard.h"
+#include "suite/command_bar/look_ahead_keyboard.h"
 
 namespace checkbook {
 

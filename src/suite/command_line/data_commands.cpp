@@ -1,4 +1,4 @@
-#include "suite/command/data_commands.h"
+#include "suite/command_line/data_commands.h"
 
 #include <cstdlib>
 

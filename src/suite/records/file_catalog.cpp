@@ -1,4 +1,4 @@
-#include "suite/company/file_catalog.h"
+#include "suite/records/file_catalog.h"
 
 #include "frame/text.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "suite/command/arguments.h"
-#include "suite/command/command.h"
+#include "suite/command_line/arguments.h"
+#include "suite/command_line/command.h"
 
 // The sub-commands that work on a company's files, and need no terminal.
 

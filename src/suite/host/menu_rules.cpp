@@ -1,4 +1,4 @@
-#include "suite/menu/menu_rules.h"
+#include "suite/host/menu_rules.h"
 
 #include <algorithm>
 
