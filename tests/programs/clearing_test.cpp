@@ -133,6 +133,7 @@ TEST_F(ClearingTest, OnlyF9GoesOnAndOnlySavedMarksBalance) {
       {"1150.00", "++<Esc><Esc>", "NN", "N", MenuProgram},
       {"1150.00", "++<Esc>qy", "YY", "Y", MenuProgram},
       {"1200.01", "+-<F9>", "YN", "N", "FINALIZE"},
+      {"1199.99", "+-<F9>", "YN", "N", "FINALIZE"},
       {"950.00", "-+<F9>", "NY", "Y", "FINALIZE"},
   };
   for (const auto& [ending_balance, keys, marks, balanced, next] : cases) {

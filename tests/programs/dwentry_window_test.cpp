@@ -46,6 +46,12 @@ TEST_F(DwentryTest, AFoundEntryLosesNoLineHoweverLittleOfItIsVisited) {
   }
 }
 
+TEST_F(DwentryTest, ALastLineThatIsBlankedInAChangeIsNotStoredAgain) {
+  AddEntry({}, 2);
+  Open(Join(ChangeFirstEntry, "<Enter*2>2<Enter*4> <Enter> <Up*3> <F9>"));
+  EXPECT_THAT(Lines(), testing::ElementsAre("000 1000.00 2.00/", "001 4000.00 /2.00"));
+}
+
 TEST_F(DwentryTest, TheWindowStillScrollsAfterAnF9) {
   InstallLedger();
   Open("<F1>" + Header("d", "1") + Credit("4000", "1") + "<F9>");  // stored

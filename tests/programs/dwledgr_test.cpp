@@ -132,6 +132,18 @@ TEST(MiscPostingTest, ManyLinesOfAClosedPeriodAreEachSummedOnce) {
   EXPECT_THAT(company.Images("CB2GL"), ElementsAre("4000.0088037.00        0.00        "));
 }
 
+TEST(MiscPostingTest, ATotalThatOutgrowsItsFieldStopsThePosting) {
+  TestCompany company;
+  company.Add(BankAccount());
+  const CheckbookMasterRecord entry = Item({.flags = "NN "});
+  company.Add(std::vector{Line(entry, {.line = "001", .debit = "999999999.99"}),
+                          Line(entry, {.line = "002", .debit = "0.02"})});
+  Station station{company};
+  Post(station);
+  EXPECT_THAT(station.Text(), HasSubstr(ReasonOf(ErrorOverflow)));
+  EXPECT_THAT(company.Images("CB2GL"), ElementsAre(Fit("4000.008803999999999.99", 35)));
+}
+
 TEST(MiscPostingTest, AMirrorItemTakesTheFirstFreeVariationOfItsNumber) {
   TestCompany company;
   company.Add(BankAccount());

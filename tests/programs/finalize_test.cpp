@@ -34,6 +34,8 @@ void StartEndOfInitialMode(Station& station) {
 
 const CheckbookMasterRecord ClearedDeposit =
     Item({.number = "1", .flags = "YNY", .amount = "250.00"});
+const CheckbookMasterRecord ClearedCheck =
+    Item({.kind = "WB", .number = "4", .flags = "YYY", .date = "880130", .amount = "80.00"});
 
 // The bank had 1000.00, with a check of 80.00 outstanding, and has 1170.00 now.
 void AddAMonth(TestCompany& company) {
@@ -42,7 +44,7 @@ void AddAMonth(TestCompany& company) {
       ClearedDeposit,
       Item({.number = "2", .flags = "YNY", .date = "880401"}),
       Item({.number = "3", .flags = "YN "}),
-      Item({.kind = "WB", .number = "4", .flags = "YYY", .date = "880130", .amount = "80.00"}),
+      ClearedCheck,
       Item({.kind = "WR", .number = "5", .flags = "NNY", .date = "880331", .amount = "20.01"}),
       Item({.kind = "WW", .number = "6", .flags = "NN "}),
       Item({.account = "1010.00", .number = "7", .flags = "YNY"}),
@@ -182,18 +184,31 @@ TEST(ReconciliationCloseTest, AStatementIsClosedOnce) {
 }
 
 TEST(ReconciliationCloseTest, NothingIsClosedWhenAMarkWasTakenBackMeanwhile) {
+  for (CheckbookMasterRecord unmarked : {ClearedDeposit, ClearedCheck}) {
+    TestCompany company;
+    AddAMonth(company);
+    Station station{company};
+    StartClose(station);
+    unmarked.ClearedFlag() = "N";
+    company.Rewrite(unmarked);
+    const std::vector<std::string> books = Books(company);
+    station.Type("<Enter>");
+    EXPECT_THAT(station.Text(), HasSubstr("CLEARED DEPOSITS & WITHDRAWALS"));
+    EXPECT_EQ(Books(company), books);
+    EXPECT_THAT(StationRecords(company), ElementsAre("001TST"));
+  }
+}
+
+TEST(ReconciliationCloseTest, ABalanceThatOutgrowsItsFieldClosesNothing) {
   TestCompany company;
   AddAMonth(company);
+  company.Rewrite(BankAccount({.checkbook_balance = "999999999.99"}));
+  const std::vector<std::string> books = Books(company);
   Station station{company};
   StartClose(station);
-  CheckbookMasterRecord unmarked = ClearedDeposit;
-  unmarked.ClearedFlag() = "N";
-  company.Rewrite(unmarked);
-  const std::vector<std::string> books = Books(company);
   station.Type("<Enter>");
-  EXPECT_THAT(station.Text(), HasSubstr("CLEARED DEPOSITS & WITHDRAWALS"));
+  EXPECT_THAT(station.Text(), HasSubstr(ReasonOf(ErrorOverflow)));
   EXPECT_EQ(Books(company), books);
-  EXPECT_THAT(StationRecords(company), ElementsAre("001TST"));
 }
 
 TEST(ReconciliationCloseTest, WhicheverWriteFailsNothingChanges) {
@@ -242,6 +257,9 @@ TEST(InitialModeTest, EndsWithThePostedItemsAsHistory) {
 TEST(InitialModeTest, GoesOnWhenTheProofNoLongerHolds) {
   const std::function<void(TestCompany&)> changes[] = {
       [](TestCompany& company) { company.Delete(BeginningCheck); },
+      [](TestCompany& company) {
+        company.Add(Item({.kind = "WB", .number = "2", .flags = "NYY"}));
+      },
       [](TestCompany& company) { company.Delete(TakenOver); },
       [](TestCompany& company) { company.Rewrite(BankAccount({.checkbook_balance = "920.00"})); },
       [](TestCompany& company) {

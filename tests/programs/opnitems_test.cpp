@@ -100,9 +100,11 @@ TEST_F(OpnitemsTest, ItemsThatProveAreStoredAndGoToFinalize) {
   EXPECT_EQ(station.block.RunParameter, "1");
   EXPECT_EQ(BalancedFlag(), "Y");
 
-  Open("<Enter*3>40.01<F9>");
-  EXPECT_EQ(station.Next(), "FINALIZE");
-  EXPECT_EQ(BalancedFlag(), " ");
+  for (const char* a_cent_off : {"40.01", "39.99"}) {
+    Open(Join("<Enter*3>", a_cent_off, "<F9>"));
+    EXPECT_EQ(station.Next(), "FINALIZE");
+    EXPECT_EQ(BalancedFlag(), " ") << a_cent_off;
+  }
   EXPECT_EQ(company.All<CheckbookMasterRecord>()[1].Description(), "Initial item number 00001");
 }
 
@@ -279,13 +281,9 @@ TEST_F(OpnitemsTest, AfterTheLastNumberTheUserTypesOne) {
 TEST_F(OpnitemsTest, WhicheverWriteFailsNothingIsStoredAndFinalizeIsNotStarted) {
   AddChecks(2);
   const auto before = Items();
-  for (int good_writes = 0; good_writes < 6; ++good_writes) {
-    int writes = 0;
-    station.intercept = [&](FileRequest& request) {
-      if (!IsWrite(request) || request.FileName == "CBMASTST" || ++writes <= good_writes)
-        return false;
-      request.FileStatus = StatusDuplicateKey;
-      return true;
+  for (int write = 1; write <= 6; ++write) {
+    station.intercept = [refuse = RefuseWrite(write)](FileRequest& request) {
+      return request.FileName != "CBMASTST" && refuse(request);
     };
     Open("<Enter*4>64<Enter*6>" + Deposit("5") + "<F9>");
     ASSERT_THAT(station.Text(), HasSubstr(ReasonOf(ErrorRecordWrite)));

@@ -117,7 +117,9 @@ TEST_P(NothingLost, TheBooksEndAsAfterAnUndisturbedRun) {
 
     ASSERT_TRUE(struck) << look;
     ASSERT_EQ(books, before) << "half done";
-    ASSERT_NE(look, look_of_success);
+    if (fault != FailingDisk::KillProcess) {  // a killed station shows nothing more
+      ASSERT_NE(look, look_of_success) << "nothing was stored, yet it looked like success";
+    }
     Perform(operation, company);
     ASSERT_EQ(Books(company), after);
   }

@@ -1,12 +1,15 @@
 #include "suite/records/record_store.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 
 #include <filesystem>
 #include <list>
 #include <thread>
 
+#include "suite/system/descriptor.h"
 #include "suite/system/linux_dos.h"
+#include "suite/system/retry.h"
 #include "support/child_process.h"
 #include "support/records.h"
 #include "support/store_file.h"
@@ -184,17 +187,23 @@ TEST_F(RecordStoreTest, StationsThatWriteAtOnceAllGetThroughAndLoseNothing) {
 }
 
 TEST_F(RecordStoreTest, AStationThatNeverStopsWritingLetsAnotherHaveItsTurn) {
-  const ChildProcess busy{[&] {
-    for (;;) {
-      store_->BeginUnit();
-      std::this_thread::sleep_for(20ms);
-      store_->CommitUnit();
-    }
-  }};
+  const auto somebody_waits = [&] {
+    return !Descriptor::Open(path_ + "locks/write-queue", O_RDWR).Lock(LockKind::Exclusive);
+  };
   StoreFile history{*store_, "CBHIST"};
-  for (int round = 0; round < 10; ++round) {
-    std::this_thread::sleep_for(10ms);
-    EXPECT_EQ(history.Do(OpInsert), StatusOk);
+  store_->BeginUnit();
+  for (std::size_t turns = 1; turns <= 5; ++turns) {
+    const std::jthread other{[&] {
+      StoreFile{*OpenRecordStore(path_, path_), "CBHIST"}.Do(OpInsert);
+    }};
+    const bool queued = RetryFor(30s, somebody_waits);
+    store_->CommitUnit();
+    ASSERT_TRUE(queued);
+
+    store_->BeginUnit();
+    const std::size_t turns_had = history.All().size();
+    if (turns_had < turns) store_->CommitUnit();  // or the other could not end
+    ASSERT_EQ(turns_had, turns) << "the other station was overtaken";
   }
 }
 
