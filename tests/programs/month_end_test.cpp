@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "support/records.h"
+#include "support/report_pages.h"
 #include "support/station.h"
 
 // The postings and the reconciliation, each from the menu's start through options and reports and
@@ -116,15 +117,21 @@ TEST_F(MonthEndTest, TheNextStatementPutsAMistypedYearRight) {
   EXPECT_EQ(Trim(Account().CheckbookBalance()), "1200.00");
 }
 
-TEST_F(MonthEndTest, ALaterStatementThatWasClosedDuringOurReportsStands) {
+TEST_F(MonthEndTest, ALaterStatementThatWasClosedMeanwhileStands) {
   company_.Add(Item());
-  station_.StartChain("FINALIZE");
-  station_.Type("033188<Enter>1000<F9><F9>");
   const BankControlRecord theirs = BankAccount({.statement_date = "880430"});
-  company_.Rewrite(theirs);
-  station_.Type("<Enter*4>");
-  EXPECT_THAT(station_.Text(), HasSubstr("did not reconcile"));
-  EXPECT_EQ(Account(), theirs);
+  for (const auto& [first, keys] : {std::pair{"FINALIZE", "033188<Enter>1000<F9><F9><Enter*4>"},
+                                    {"CLEARING", "<F9><Enter*4>"}}) {
+    company_.Rewrite(BankAccount());
+    Station station{company_};
+    station.SelectAccount();
+    station.block.ReportParameters = AccountParameters("033188     1000.00S");
+    station.StartChain(first);
+    company_.Rewrite(theirs);
+    station.Type(keys);
+    EXPECT_THAT(station.Text(), HasSubstr("did not reconcile")) << first;
+    EXPECT_EQ(Account(), theirs);
+  }
 }
 
 TEST_F(MonthEndTest, TwoClosesAgreeWithTheirReports) {

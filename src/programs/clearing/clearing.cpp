@@ -32,6 +32,9 @@ void Clearing::OpenReconcileFiles() {
   ApplyOpToFiles(OpOpen, {&files_.dictionary, &files_.control, &files_.master});
   files_.CallItemWorkFile(OpCreate);
   files_.ReadBankAccount(statement_.account);  // the heading tells when there is none
+  if (block_.LastStatementDate.empty()) {      // started without FINALIZE
+    block_.LastStatementDate = files_.control.Record().StatementDate();
+  }
 }
 
 void Clearing::OnCloseFiles() {
@@ -131,7 +134,6 @@ void Clearing::SaveClearedFlags() {
   screen_.ShowOneMoment();
   items_.StoreMarks();
   RouteErrorsToHandOver("Your marks were saved.");
-  block_.LastStatementDate = files_.control.Record().StatementDate();
   if (Totals().StatementDifference() == Money{}) block_.SystemSettings.BalancedFlag() = "Y";
 }
 

@@ -47,15 +47,20 @@ class StatementClose {
   }
 
  private:
-  // False when the account is gone, or has moved on to another statement since ours was proved.
-  // The order of the dates does not tell: an earlier one puts a mistyped one right.
+  // False when the account is gone, or has moved on to another statement.
   bool RereadAccount() {
     const BankControlRecord before = account_;
-    const std::string& proved_from = files_.gateway.Run().block.LastStatementDate;
     return files_.ReadBankAccount(before.BankGlAccount()) == StatusOk && !account_.InitialMode() &&
            account_.StatementDate() == before.StatementDate() &&
-           account_.EndingStatementBalance() == before.EndingStatementBalance() &&
-           (proved_from.empty() || account_.StatementDate() == proved_from);
+           account_.EndingStatementBalance() == before.EndingStatementBalance() && !IsOvertaken();
+  }
+
+  // A later statement than ours may be a mistyped one, which ours puts right. But not if it was
+  // closed after this reconciliation began.
+  bool IsOvertaken() const {
+    const std::string& known = files_.gateway.Run().block.LastStatementDate;
+    return account_.StatementDate() > statement_.date && !known.empty() &&
+           account_.StatementDate() != known;
   }
 
   // A statement that another station closed while our reports ran balances too. It is known by its

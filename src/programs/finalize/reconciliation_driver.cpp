@@ -57,6 +57,7 @@ void ReconciliationDriver::OnCloseFiles() {
 
 void ReconciliationDriver::PrepareClearingRun() {
   block_.SystemSettings.BalancedFlag() = "N";
+  block_.LastStatementDate = files_.control.Record().StatementDate();
   block_.ReportParameters =
       ReportMarker + ReportAccountHeading(files_.control.Record(), ParametersLength);
   OnCloseFiles();
