@@ -51,13 +51,13 @@ void Program::TrapError(const RunTimeError& error) {
   const ErrorNumber number = error.Number();
   if (!error.File().empty()) run_.request.FileName = error.File();
   trapped_ = number;
-  if (error_notice_) return ShowErrorNotice(number);
+  if (error_notice_ && error_notice_->empty()) return;
   OnErrorTrap();
+  if (error_notice_) return ShowErrorNotice(number);
   run_.runtime.windows.ShowErrorWindow(number, run_.request, console_.CompanyCode());
 }
 
 void Program::ShowErrorNotice(ErrorNumber number) {
-  if (error_notice_->empty()) return;
   console_.ShowStatusMessage(Join(*error_notice_, "  Press <Esc>."));
   console_.ShowMessage(LastWorkRow, Join(ErrorLine(number), "  (", run_.request.FileName, ')'));
   console_.Beep();

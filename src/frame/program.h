@@ -32,11 +32,11 @@ class Program : public Interface {
   // ends the program for good.
   virtual void HandOver();
 
+  // An error is about to be shown.
   virtual void OnErrorTrap() {}
 
   // From now on an error leads to the hand-over without the error window. With a `notice`, which
-  // says what it means for the user, the error is first shown on the status rows until Enter or
-  // Esc.
+  // says what it means for the user, it is first shown on the status rows, until Enter or Esc.
   void RouteErrorsToHandOver(std::string_view notice = {}) { error_notice_ = notice; }
 
   // Whether the program is on its way out after an error.

@@ -207,6 +207,7 @@ TEST_F(ClearingTest, AFailedSaveStoresNothingAndSaysSo) {
     };
     Start();
     station.Type("++<F9>");
+    EXPECT_EQ(station.Row(23), "");
     EXPECT_EQ(Trim(station.Row(25)), "Your marks were not saved.  Press <Esc>.");
     station.Type("<Esc>");
     EXPECT_EQ(station.Next(), MenuProgram);

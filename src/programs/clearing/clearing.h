@@ -31,6 +31,7 @@ class Clearing final : public Program {
   };
 
   void Run() override { ReconcileBankAccount(); }
+  void OnErrorTrap() override { screen_.BlankOneMoment(); }
 
   [[noreturn]] void ReconcileBankAccount();
   void OpenReconcileFiles();

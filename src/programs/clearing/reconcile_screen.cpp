@@ -107,6 +107,11 @@ void ReconcileScreen::ShowOneMoment() {
   console_.PrintAt(EndingRow, 29, "ONE MOMENT PLEASE ...");
 }
 
+void ReconcileScreen::BlankOneMoment() {
+  console_.SetNormalColours();
+  console_.BlankLine(EndingRow);
+}
+
 void ReconcileScreen::EndOneMoment(const ReconcileTotals& totals) {
   Show(console_, EndingLabel);
   ShowReconcileTotals(totals);

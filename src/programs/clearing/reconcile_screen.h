@@ -33,8 +33,9 @@ class ReconcileScreen {
   void ShowReconcileTotals(const ReconcileTotals& totals);
   void ShowClearMode(bool ClearMode);
 
-  // Takes the place of the last row of the totals, until EndOneMoment.
+  // Takes the place of the last row of the totals, until EndOneMoment brings that back.
   void ShowOneMoment();
+  void BlankOneMoment();
   void EndOneMoment(const ReconcileTotals& totals);
 
   void ShowFreeMemory();

@@ -65,7 +65,7 @@ CompanyDatabase::CompanyDatabase(std::string data_path, std::chrono::millisecond
   connection_.Execute("SELECT count(*) FROM main.sqlite_master");
   UndoUnfinishedCommit(data_path_, connection_);
 } catch (RunTimeError& error) {
-  error.Blame(MainDatabaseName);
+  if (error.File().empty()) error.Blame(MainDatabaseName);
   throw;
 }
 

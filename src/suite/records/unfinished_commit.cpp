@@ -29,23 +29,26 @@ constexpr off_t NumberBytes = 4;
 constexpr off_t BytesAfterPath = 2 * NumberBytes + std::ssize(LinkMark);
 constexpr off_t LongestPath = 4096;
 
-// Empty unless the file has them all.
-std::string BytesAt(const Descriptor& file, off_t offset, off_t count) {
-  if (offset < 0) return {};
-  std::string bytes(static_cast<std::size_t>(count), '\0');
-  const ssize_t read = pread(file.Number(), bytes.data(), bytes.size(), offset);
-  if (read < 0) throw RunTimeError{ErrorNumberOf(errno)};
-  return read == count ? bytes : "";
+[[noreturn]] void FailOnJournal(const FilePair& files) {
+  const ErrorNumber number = ErrorNumberOf(errno);
+  throw RunTimeError{number, fs::path{files.journal}.filename().string()};
 }
 
 // Where the journal's link begins, if it misses a super-journal that lies beside the journal.
 std::optional<off_t> FindStrayLink(const FilePair& files) {
   const Descriptor journal = Descriptor::TryOpen(files.journal, O_RDONLY);
   if (!journal.IsOpen() && errno == ENOENT) return std::nullopt;
-  if (!journal.IsOpen()) throw RunTimeError{ErrorNumberOf(errno)};
+  if (!journal.IsOpen()) FailOnJournal(files);
+  const auto bytes_at = [&](off_t offset, off_t count) {  // empty unless the file has them all
+    std::string bytes(static_cast<std::size_t>(count), '\0');
+    const ssize_t read =
+        offset < 0 ? 0 : pread(journal.Number(), bytes.data(), bytes.size(), offset);
+    if (read < 0) FailOnJournal(files);
+    return read == count ? bytes : "";
+  };
 
   const off_t path_end = lseek(journal.Number(), 0, SEEK_END) - BytesAfterPath;
-  const std::string tail = BytesAt(journal, path_end, BytesAfterPath);
+  const std::string tail = bytes_at(path_end, BytesAfterPath);
   if (!tail.ends_with(LinkMark)) return std::nullopt;
   off_t length = 0;
   for (const char byte : tail.substr(0, NumberBytes)) {
@@ -53,7 +56,7 @@ std::optional<off_t> FindStrayLink(const FilePair& files) {
   }
   if (length > LongestPath) return std::nullopt;
 
-  const fs::path linked = BytesAt(journal, path_end - length, length);
+  const fs::path linked = bytes_at(path_end - length, length);
   const fs::path beside = files.folder / linked.filename();
   std::error_code missing;
   if (!is_regular_file(beside, missing) || equivalent(beside, linked, missing)) return std::nullopt;
@@ -65,9 +68,8 @@ void CutStrayLinks(const std::vector<FilePair>& journalled, SqlConnection& main)
   main.Execute("BEGIN IMMEDIATE");  // with the turn to write ours, no commit is a living station's
   for (const FilePair& files : journalled) {
     const std::optional<off_t> link = FindStrayLink(files);
-    if (link && truncate(files.journal.c_str(), *link) != 0 && errno != ENOENT) {
-      throw RunTimeError{ErrorNumberOf(errno)};
-    }
+    if (link && truncate(files.journal.c_str(), *link) != 0 && errno != ENOENT)
+      FailOnJournal(files);
   }
   main.RollBack();
 }
