@@ -43,9 +43,9 @@ TEST(NewCompanyTest, TheSampleBooksAgreeInAnyMonth) {
   const struct {
     LocalTime today;
     const char *last_statement, *first_open_period;
-  } cases[] = {{{2027, 1, 1}, "261130", "2601"},
-               {{2027, 4, 30}, "270228", "2604"},
-               {{2028, 4, 1}, "280229", "2704"}};
+  } cases[] = {{{2027, 1, 1}, "261130", "2701"},
+               {{2027, 4, 30}, "270228", "2704"},
+               {{2028, 4, 1}, "280229", "2804"}};
   for (const auto& each : cases) {
     const TestCompany company;
     MakeSampleCompany(Emptied(company), each.today);
