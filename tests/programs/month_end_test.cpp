@@ -104,6 +104,13 @@ TEST_F(MonthEndTest, ARecordOfAnUnknownAccountIsDroppedOnlyOnceItWasListed) {
   station_.Type("<Enter>");
   EXPECT_THAT(company_.All<TransferInRecord>(), ElementsAre(late));
 
+  // Listed into the report file, which nobody is shown, and with no warning.
+  station_.block.ReportParameters = "S";
+  station_.StartChain("XFERRPT");
+  station_.Type("y<Enter>x");
+  ASSERT_EQ(station_.Next(), MenuProgram) << station_.Text();
+  EXPECT_THAT(company_.All<TransferInRecord>(), ElementsAre(late));
+
   RunFromMenu("XFERSIN", "<Enter>y<Enter*3>");
   EXPECT_THAT(company_.Images("CBPOST"), testing::IsEmpty());
 }

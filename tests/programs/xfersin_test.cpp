@@ -11,7 +11,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::IsEmpty;
 
 void Post(Station& station, std::string_view answer = "<Enter>") {
   station.block.RunParameter = "10";
@@ -36,7 +35,8 @@ void DeliverABatch(TestCompany& company) {
                           PostRecord({.account = "0999.00"})});
 }
 
-TEST(TransferPostingTest, TakesInTheRecordsOfKnownAccountsAndEmptiesThePostFile) {
+// No list went before, so none named the record of the unknown account.
+TEST(TransferPostingTest, TakesInTheRecordsOfKnownAccountsAndKeepsTheUnlisted) {
   TestCompany company;
   DeliverABatch(company);
   Station station{company};
@@ -52,7 +52,7 @@ TEST(TransferPostingTest, TakesInTheRecordsOfKnownAccountsAndEmptiesThePostFile)
   EXPECT_EQ(TrimRight(company.Images("CBMAST").front()),
             "1000.00DA0001001NNY    880315880322      100.00Item");
   EXPECT_EQ(TrimRight(company.Images("CBHIST").front()), "1000.00DA0001001880315      100.00Item");
-  EXPECT_THAT(company.Images("CBPOST"), IsEmpty());
+  EXPECT_THAT(company.All<TransferInRecord>(), ElementsAre(PostRecord({.account = "0999.00"})));
 }
 
 TEST(TransferPostingTest, AVoidFindsABeginningCheckWhoseNumberHasNoLeadingZeros) {
@@ -180,6 +180,10 @@ TEST(TransferPostingTest, ARecordDeliveredTheMomentThePostingEndsStaysForTheNext
   DeliverABatch(company);
   const TransferInRecord late = PostRecord({.kind = "WR", .number = "0009999"});
   Station station{company};
+  station.block.ReportParameters = "P";
+  station.Start("XFERRPT");  // so that the record of the unknown account is dropped
+  station.Type("y<Enter>");
+  ASSERT_EQ(station.Next(), "XFERSIN");
   station.intercept = [&](const FileRequest& request) {
     const bool committed = request.FileOp == OpEndTransaction && request.FileName == "CBHIST";
     if (committed) company.Add(late);

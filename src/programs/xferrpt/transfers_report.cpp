@@ -53,7 +53,8 @@ Roads TransfersReport::HandOverRoads() const {
 void TransfersReport::OpenReportFiles() { OpenFiles({&files_.transfer_in, &files_.control}); }
 
 void TransfersReport::PrintReportBody() {
-  block_.ListedPostFile = files_.transfer_in.Stamp();
+  block_.ListedPostFile = {};
+  listed_ = files_.transfer_in.Stamp();
   BadAccountCount = 0;
   PrintPageHeading();
   ForEachToPrint(files_.transfer_in, [this](const TransferInRecord& record) {
@@ -110,8 +111,10 @@ void TransfersReport::PrintNoRecords() {
   PrintUnshifted("*** There are no records to print ***");
 }
 
+// Only a printed list, whose warning was passed, lets XFERSIN drop what it named.
 void TransfersReport::AfterPrinterRun() {
   if (BadAccountCount > 0) WarnBadPostAccounts();
+  if (!ReportTerminated()) block_.ListedPostFile = listed_;
 }
 
 void TransfersReport::WarnBadPostAccounts() {

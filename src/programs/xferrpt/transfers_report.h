@@ -37,6 +37,7 @@ class TransfersReport final : public ReportProgram {
 
   std::optional<Group> group_;  // the open one, whose line a new page repeats
   int BadAccountCount = 0;
+  FileStamp listed_;  // CBPOST as this printing found it
 };
 
 }  // namespace checkbook

@@ -116,9 +116,9 @@ void TransferPosting::PostTransfers() {
   station_.CloseStationRecord();
 }
 
-// A posting that is started without the report has no list to go by.
+// Only what the list named may be dropped: without one, the records of unknown accounts stay.
 bool TransferPosting::IsAsListed() const {
-  return block_.ListedPostFile.empty() || block_.ListedPostFile == files_.transfer_in.Stamp();
+  return !block_.ListedPostFile.empty() && block_.ListedPostFile == files_.transfer_in.Stamp();
 }
 
 void TransferPosting::TakeIn(const TransferInRecord& transfer) {

@@ -11,8 +11,8 @@ namespace checkbook {
 // and XFERRPT starts it again to post.
 //
 // A post record leaves CBPOST in the unit of work that takes it in, so that happens exactly once.
-// The records of unknown accounts, of which the report has warned, are dropped at the end. If
-// CBPOST has changed since the report, they stay for the next one.
+// The records of unknown accounts, of which the printed report has warned, are dropped at the end.
+// If CBPOST has changed since that report, or no report went before, they stay for the next one.
 class TransferPosting final : public FunctionProgram {
  public:
   using FunctionProgram::FunctionProgram;
