@@ -45,6 +45,8 @@ std::string RunParameterOf(const Arguments& arguments) {
 std::string_view PrepareStart(const Arguments& arguments, std::string_view program,
                               HandOverBlock& block) {
   block.RunParameter = RunParameterOf(arguments);
+  const auto parameters = arguments.ValueOf("--parameters");
+  if (!parameters) RefuseStepAfterOptions(program, block.RunParameter);
   block.ScreenTitle = MenuTitle;
   const auto account = arguments.ValueOf("--account");
   if (account) SelectAccount(block, *account);
@@ -57,7 +59,6 @@ std::string_view PrepareStart(const Arguments& arguments, std::string_view progr
     first = PrepareOrRefuse(block, *entry);
   }
 
-  const auto parameters = arguments.ValueOf("--parameters");
   if (!parameters) return first;
   const std::optional<std::string> text = FromUtf8(*parameters);
   if (!text) throw CommandError{"--parameters holds a character that code page 437 lacks"};

@@ -78,6 +78,7 @@ inline constexpr auto MenuEntries = std::to_array<MenuEntry>({
      .purpose = "The balance of every account",
      .title = "SUMMARY CASH ACCOUNT TOTAL",
      .program = "CSHTOT",
+     .any_step = true,
      .options_first = true},
     {.letter = 'C',
      .label = "Check register",
@@ -89,10 +90,34 @@ inline constexpr auto MenuEntries = std::to_array<MenuEntry>({
      .purpose = "Posted lines by period and account",
      .title = "GENERAL LEDGER JOURNAL",
      .program = "GLTRAIL",
+     .any_step = true,
      .options_first = true},
 });
 
 inline constexpr std::string_view MenuTitle = "CHECKBOOK";
+
+// A program or step that acts on report options, which it finds only at the end of the road that
+// begins at a menu entry. Started by itself, it would act on options that nobody was asked for.
+struct StepAfterOptions {
+  std::string_view program;
+  std::string_view run_parameter;  // empty for every step
+  char entry;                      // the letter of the entry whose road leads to it
+};
+
+inline constexpr auto StepsAfterOptions = std::to_array<StepAfterOptions>({
+    {"DWPRINT", "", 'P'},
+    {"DWLEDGR", "10", 'P'},
+    {"XFERRPT", "", 'A'},
+    {"CLEARING", "", 'R'},
+    {"FINALIZE", "2", 'R'},
+    {"FINALIZE", "10", 'R'},
+    {"FINALIZE", "20", 'R'},
+    {"FINALIZE", "30", 'R'},
+    {"SETTLIST", "", 'R'},
+    {"PROOFRPT", "", 'R'},
+    {"CSHALL", "", 'D'},
+    {"REGISTR", "", 'C'},
+});
 
 // The entry that starts that step of a program, or null.
 constexpr const MenuEntry* FindMenuEntry(std::string_view program, std::string_view run_parameter) {

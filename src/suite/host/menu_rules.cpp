@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frame/text.h"
 #include "suite/system/command_error.h"
 
 namespace checkbook {
@@ -57,6 +58,20 @@ std::string_view PrepareOrRefuse(HandOverBlock& block, const MenuEntry& entry) {
   const std::string_view objection = Objection(entry, block);
   if (!objection.empty()) throw CommandError{std::string{objection}};
   return PrepareErrand(block, entry, Errand::RunEntry);
+}
+
+void RefuseStepAfterOptions(std::string_view program, std::string_view run_parameter) {
+  const auto command = [](std::string_view name, std::string_view step) {
+    return step.empty() || step == "0" ? std::string{name} : Join(name, " --run ", step);
+  };
+  for (const StepAfterOptions& step : StepsAfterOptions) {
+    if (step.program != program) continue;
+    if (!step.run_parameter.empty() && step.run_parameter != run_parameter) continue;
+    const MenuEntry& entry = *std::ranges::find(MenuEntries, step.entry, &MenuEntry::letter);
+    throw CommandError{Join(command(program, step.run_parameter), " acts on report options: start ",
+                            command(entry.program, entry.run_parameter),
+                            " to be asked for them, or give --parameters")};
+  }
 }
 
 }  // namespace checkbook

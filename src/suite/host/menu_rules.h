@@ -29,4 +29,8 @@ std::string_view Objection(const MenuEntry& entry, const HandOverBlock& block);
 // and returns the program to start, or raises the objection as a CommandError.
 std::string_view PrepareOrRefuse(HandOverBlock& block, const MenuEntry& entry);
 
+// For `checkbook start` without report parameters: raises a CommandError that names the entry to
+// start instead, when the step acts on report options.
+void RefuseStepAfterOptions(std::string_view program, std::string_view run_parameter);
+
 }  // namespace checkbook

@@ -62,7 +62,15 @@ TEST(Command, AMistakeGetsOneLineAndStatusOne) {
       {{"start", dir, "MENU", "--parameters", "€"}, "--parameters holds a character"},
       {{"start", dir, "OPNITEMS", "--account", "1000.00"}, "only for an account that is still in"},
       {{"start", dir, "OPNITEMS", "--account", "1000.00", "--run", "1"}, "only for an account"},
-      {{"start", dir, "MENU", "--account", "2000.00"}, "there is no bank account 2000.00"}};
+      {{"start", dir, "MENU", "--account", "2000.00"}, "there is no bank account 2000.00"},
+      {{"start", dir, "DWPRINT", "--account", "1000.00"},
+       "DWPRINT acts on report options: start DWLEDGR to be asked for them, or give --parameters"},
+      {{"start", dir, "DWLEDGR", "--run", "010"}, "DWLEDGR --run 10 acts on report options"},
+      {{"start", dir, "FINALIZE", "--run", "30"}, "options: start FINALIZE to be asked"},
+      {{"start", dir, "cshall", "--run", "2"},
+       "CSHALL acts on report options: start PRINTRUN --run 1"},
+      {{"start", dir, "REGISTR"}, "options: start PRINTRUN to be asked"},
+      {{"start", dir, "XFERRPT"}, "options: start XFERSIN to be asked"}};
   for (const auto& [words, message] : cases) {
     const auto one_line = MatchesRegex("checkbook: [^\n]*\n");
     EXPECT_THAT(Checkbook(words), FieldsAre(1, "", AllOf(one_line, HasSubstr(message))));

@@ -91,6 +91,13 @@ TEST_F(RealTerminal, StartMindsTheModeOfAnAccountThatIsPickedOnTheWay) {
   ExpectEnd(0);
 }
 
+TEST_F(RealTerminal, StartAsksForTheOptionsOfAReportWhateverItsStep) {
+  terminal.Run(Join("checkbook start ", company.Path(), " GLTRAIL --run 1"));
+  terminal.WaitFor("Through period");
+  terminal.Type("<Esc>");
+  ExpectEnd(0);
+}
+
 TEST_F(RealTerminal, StartFailsWhenItsProgramMeetsAnError) {
   std::filesystem::remove(company.Path() + "CBMAST.DAT");
   terminal.Run(Join("checkbook start ", company.Path(), " DWENTRY --account 1000.00"));
