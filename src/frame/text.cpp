@@ -38,6 +38,8 @@ std::string PadLeft(std::string_view text, int width, char fill) {
   return std::string(Size(width - Length(text)), fill).append(text);
 }
 
+std::string RightAligned(std::string_view text, int width) { return PadLeft(Trim(text), width); }
+
 std::string Centred(std::string_view text, int width) {
   return Blanks((width - Length(text)) / 2).append(text);
 }

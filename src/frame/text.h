@@ -29,6 +29,10 @@ std::string Fit(std::string_view text, int width);
 // At least `width` characters: filled on the left, and never cut.
 std::string PadLeft(std::string_view text, int width, char fill = ' ');
 
+// The text without the blanks around it, filled on the left to `width` characters. Screens and
+// reports show a stored number so, since some records hold theirs left-justified.
+std::string RightAligned(std::string_view text, int width);
+
 // The text behind as many blanks as centre it in `width` columns.
 std::string Centred(std::string_view text, int width);
 

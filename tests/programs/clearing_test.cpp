@@ -61,6 +61,12 @@ TEST_F(ClearingTest, SaysSoWhenItCannotNumberAllTheItems) {
 
 TEST_F(ClearingTest, ListsThePostedItemsUpToTheStatementDate) {
   AddDepositAndCheck();
+  // The two sides of transfers that a posting left here, with their amounts left-justified.
+  std::vector mirrors{Item({.kind = "DT", .number = "T000008"}),
+                      Item({.kind = "WT", .number = "T000007"})};
+  mirrors[0].Amount() = "40.00";
+  mirrors[1].Amount() = "25.00";
+  company.Add(mirrors);
   company.Add(std::vector{
       Item({.kind = "WV", .number = "0000003", .flags = "YNY", .amount = "7.25"}),
       Item({.number = "0000004", .flags = "YNY", .date = "880401"}),
@@ -76,10 +82,10 @@ TEST_F(ClearingTest, ListsThePostedItemsUpToTheStatementDate) {
   │    Transaction    Outstanding Checks     Deposits in Transit   Trans.   │
   │       Date       Number        Amount    Number       Amount    Type    │
   │ ──► 03/15/88                            0000001        200.00  Deposit  │
+  │     03/15/88                            T000008         40.00  Trans    │
   │     03/31/88    0000002         50.00                          AP Chk   │
   │    +03/15/88    0000003          7.25                          AP Void  │
-  │                                                                         │
-  │                                                                         │
+  │     03/15/88    T000007         25.00                          Trans    │
   │                                                                         │
   │                                                                         │
   │                                                                         │

@@ -111,9 +111,12 @@ TEST_F(OpnitemsTest, ItemsThatProveAreStoredAndGoToFinalize) {
 TEST_F(OpnitemsTest, WhatWasTakenInAfterTheStatementIsLeftAloneAndKeepsItsNumber) {
   const auto check = Item({.kind = "WR", .number = "0000007", .date = "880301"});
   const auto deposit = Item({.kind = "DA", .number = "0001001"});
-  company.Add(std::vector{check, Item({.kind = "WR", .number = "5", .date = "880229"})});
+  auto taken_in = Item({.kind = "WR", .number = "5", .date = "880229"});
+  taken_in.Amount() = "100.00";  // as a delivery may have left it: left-justified
+  company.Add(std::vector{check, taken_in});
   Open("");
   EXPECT_EQ(Total(), "100.00");
+  EXPECT_EQ(station.TextAt(7, 31, 12), "      100.00");
   company.Add(deposit);  // nor does it stand in the way of the save
   station.Type("<Enter*5>" + Check("7", "10") + Deposit("50") + "<F9>");
   EXPECT_EQ(Message(), "Check 7 is listed twice");

@@ -21,9 +21,10 @@ class Xferrpt : public testing::Test {
 };
 
 TEST_F(Xferrpt, GroupsThePostRecordsByAccount) {
-  company.Add(std::vector{PostRecord({.account = "1020.00", .kind = "WC", .amount = "7.25"}),
-                          PostRecord({.kind = "WR", .amount = "40.00"}),
-                          PostRecord({.kind = "DA"})});
+  std::vector records{PostRecord({.account = "1020.00", .kind = "WC", .amount = "7.25"}),
+                      PostRecord({.kind = "WR"}), PostRecord({.kind = "DA"})};
+  records[1].Amount() = "40.00";  // a delivery may hold it left-justified
+  company.Add(records);
   station.Start("XFERRPT");
   EXPECT_EQ(TextOf(PagesOf(company.PrintJobs().at(0)).at(0)), R"(
 31MAR88  09:30                        TRANSFERS FROM ACCOUNTS RECEIVABLE AND ACCOUNTS PAYABLE                              Page    1

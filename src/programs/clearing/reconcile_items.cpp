@@ -15,8 +15,8 @@ std::string FormatReconcileItem(const ItemWorkRecord& item) {
   constexpr int ColumnPairWidth = 24;
   return Join(DisplayDate(item.TransactionDate()), Blanks(4),
               Blanks(item.IsDeposit() ? ColumnPairWidth : 0), item.TransactionNumber(), "  ",
-              item.Amount(), Blanks(item.IsWithdrawal() ? ColumnPairWidth : 0), "  ",
-              TypeText(item.EntryType()));
+              RightAligned(item.Amount(), AmountWidth),
+              Blanks(item.IsWithdrawal() ? ColumnPairWidth : 0), "  ", TypeText(item.EntryType()));
 }
 
 Money ShareOfClearedTotal(const ItemWorkRecord& item) {

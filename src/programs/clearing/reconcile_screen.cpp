@@ -80,7 +80,8 @@ void ReconcileScreen::DrawReconcileScreen(const ReconcileTotals& totals, bool Cl
 
 void ReconcileScreen::ShowReconcileTotals(const ReconcileTotals& totals) {
   console_.SetEmphasisColours();
-  console_.PrintAt(LastStatementRow, LeftAmountColumn, totals.account.EndingStatementBalance());
+  console_.PrintAt(LastStatementRow, LeftAmountColumn,
+                   RightAligned(totals.account.EndingStatementBalance(), AmountWidth));
   console_.PrintAt(EndingRow, RightAmountColumn, totals.new_ending_balance);
   console_.SetNormalColours();
   console_.PrintAt(LastStatementRow, DateColumn, DisplayDate(totals.account.StatementDate()));

@@ -106,8 +106,9 @@ void JournalReport::PrintDetailLine(const GlDistributionRecord& line) {
   if (CurrentGlAccount.empty()) PrintGroupHeading(line.DistributionAccount());
 
   Print(DetailLine, {DisplayDate(line.TransactionDate()), line.Description(), line.BankGlAccount(),
-                     line.TransactionNumber(), TypeText(line.EntryType()), line.DebitAmount(),
-                     line.CreditAmount()});
+                     line.TransactionNumber(), TypeText(line.EntryType()),
+                     RightAligned(line.DebitAmount(), AmountWidth),
+                     RightAligned(line.CreditAmount(), AmountWidth)});
   account_totals_.Add(line);
   period_totals_.Add(line);
 }

@@ -26,8 +26,8 @@ void ShowBeginningItemsBalance(Console& console, const BankControlRecord& accoun
   const Money ComputedStatementBalance =
       Money::Parse(account.CheckbookBalance()) + unreconciled_total;
   console.SetEmphasisColours();
-  console.PrintAt(19, LeftColumn, account.CheckbookBalance());
-  console.PrintAt(22, RightColumn, account.BeginningStatementBalance());
+  console.PrintAt(19, LeftColumn, RightAligned(account.CheckbookBalance(), AmountWidth));
+  console.PrintAt(22, RightColumn, RightAligned(account.BeginningStatementBalance(), AmountWidth));
   console.SetNormalColours();
   console.PrintAt(19, 30, DisplayDate(account.StatementDate()));
   ShowFigure(console, 20, LeftColumn, unreconciled_total);

@@ -12,7 +12,8 @@ ItemRow RowOf(const OpenItemRecord& item) {
   ItemRow row;
   row.Date() = TypedDate(item.TransactionDate());
   (item.IsWithdrawal() ? row.CheckNumber() : row.DepositNumber()) = item.TransactionNumber();
-  (item.IsWithdrawal() ? row.CheckAmount() : row.DepositAmount()) = item.Amount();
+  (item.IsWithdrawal() ? row.CheckAmount() : row.DepositAmount()) =
+      RightAligned(item.Amount(), AmountWidth);
   return row;
 }
 

@@ -75,8 +75,7 @@ void CheckRegister::PrintColumnHeadings() {
 }
 
 void CheckRegister::PrintDetailLine(const HistoryRecord& item) {
-  // The mirror item of a transfer holds its amount left-justified.
-  const std::string amount = PadLeft(TrimRight(item.Amount()), AmountWidth);
+  const std::string amount = RightAligned(item.Amount(), AmountWidth);
   const bool withdrawal = item.IsWithdrawal();
   MakeRoomFor(1);
   Print(ItemLine,

@@ -88,10 +88,11 @@ void TransfersReport::PrintGroupHeading(std::string_view account) {
 
 void TransfersReport::PrintDetailLine(const TransferInRecord& record) {
   const bool deposit = record.IsDeposit();
+  const std::string amount = RightAligned(record.Amount(), AmountWidth);
   MakeRoomFor(1);
-  Print(DetailLine, {DisplayDate(record.TransactionDate()), record.Description(),
-                     record.TransactionNumber(), UnpostedTypeText(record.EntryType()),
-                     deposit ? record.Amount() : "", deposit ? "" : record.Amount()});
+  Print(DetailLine,
+        {DisplayDate(record.TransactionDate()), record.Description(), record.TransactionNumber(),
+         UnpostedTypeText(record.EntryType()), deposit ? amount : "", deposit ? "" : amount});
   (deposit ? group_->deposit_total : group_->withdrawal_total) += Money::Parse(record.Amount());
 }
 
