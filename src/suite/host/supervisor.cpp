@@ -27,8 +27,13 @@ struct Ending {
   int signal = 0;  // 0 when the program ended by itself
 };
 
+// Any signal that would end this process ends the program instead, so that the terminal is
+// restored; SIGCHLD tells that it ended by itself, and SIGTSTP is let pass.
 sigset_t AwaitedSignals() {
-  return SignalSet({SIGCHLD, SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGTSTP});
+  sigset_t awaited = EndingSignals();
+  sigaddset(&awaited, SIGCHLD);
+  sigaddset(&awaited, SIGTSTP);
+  return awaited;
 }
 
 [[noreturn]] void RunChild(std::string_view program, const Parcel& parcel,
@@ -63,6 +68,7 @@ Ending RunInFullScreen(std::string_view program, const Parcel& parcel, const Des
   const sigset_t awaited = AwaitedSignals();
   sigprocmask(SIG_BLOCK, &awaited, nullptr);
   std::signal(SIGCHLD, SIG_DFL);  // if our caller ignored it, the child's end would go unseen
+  IgnoreFileSizeLimit();          // for every program of the run, which inherit it
 
   const TerminalModes modes;
   const pid_t child = messages.IsOpen() ? fork() : -1;

@@ -12,4 +12,20 @@ inline sigset_t SignalSet(std::initializer_list<int> numbers) {
   return set;
 }
 
+// Every signal that can be caught and whose default is to end the process, real-time ones
+// included. Not the file size limit's: that one is ignored, so that the write fails instead.
+inline sigset_t EndingSignals() {
+  sigset_t set;
+  sigfillset(&set);
+  for (const int number :
+       {SIGKILL, SIGSTOP, SIGCHLD, SIGCONT, SIGURG, SIGWINCH, SIGTSTP, SIGTTIN, SIGTTOU, SIGXFSZ}) {
+    sigdelset(&set, number);
+  }
+  return set;
+}
+
+// A write past the limit of RLIMIT_FSIZE then fails with EFBIG, which is a full disk, and does not
+// kill the process. The programs that it starts inherit this.
+inline void IgnoreFileSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
+
 }  // namespace checkbook

@@ -132,11 +132,36 @@ TEST_F(RealTerminal, IsRestoredHoweverTheRunEnds) {
   kill(terminal.ProgramProcess(), SIGKILL);
   ExpectEnd(128 + SIGKILL, "Killed");
 
-  OpenMenu();
-  const int program = terminal.ProgramProcess();
-  kill(terminal.CommandProcess(), SIGTERM);
-  ExpectEnd(128 + SIGTERM, "Terminated");
-  EXPECT_NE(kill(program, 0), 0);
+  // To `checkbook open` alone, any signal that would end it.
+  const std::pair<int, const char*> signals[] = {{SIGTERM, "Terminated"},
+                                                 {SIGUSR1, "User defined signal 1"},
+                                                 {SIGUSR2, "User defined signal 2"},
+                                                 {SIGALRM, "Alarm clock"},
+                                                 {SIGRTMIN, "Real-time signal 0"}};
+  for (const auto& [signal, name] : signals) {
+    OpenMenu();
+    const int program = terminal.ProgramProcess();
+    kill(terminal.CommandProcess(), signal);
+    ExpectEnd(128 + signal, name);
+    EXPECT_NE(kill(program, 0), 0) << name;
+  }
+}
+
+TEST_F(RealTerminal, AFileSizeLimitIsAFullDiskToAPosting) {
+  company.Add(PostRecord());
+  terminal.Run(Join("(ulimit -f 16; checkbook open ", company.Path(), ")"));  // 8 KiB
+  terminal.WaitFor(MenuLegend);
+  terminal.Type("a<Enter>");
+  terminal.WaitFor("Did the report print correctly");
+  terminal.Type("y");
+  terminal.WaitFor("to post");
+  terminal.Type("<Enter>");
+  terminal.WaitFor("The disk is full");
+  terminal.Type("<Enter>");
+  terminal.WaitFor(MenuLegend);
+  terminal.Type("<Esc>");
+  ExpectEnd(0);
+  EXPECT_EQ(company.All<TransferInRecord>().size(), 1);
 }
 
 TEST_F(RealTerminal, AStationEndsWithItsTerminal) {
