@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
+#include <string_view>
 
 #include "support/child_process.h"
 
@@ -15,6 +16,8 @@ namespace checkbook {
 namespace {
 
 std::atomic<FailingDisk*> active_disk = nullptr;
+
+constexpr std::string_view DeletedMark = " (deleted)";
 
 }  // namespace
 
@@ -55,8 +58,15 @@ bool FailingDisk::Refuses(const char* path) {
   return true;
 }
 
+// A file without a name, or one deleted since it was opened, lies where its name would be.
 bool FailingDisk::Refuses(int descriptor) {
-  return active_disk != nullptr && Refuses(("/proc/self/fd/" + std::to_string(descriptor)).c_str());
+  if (active_disk == nullptr) return false;
+  std::error_code no_file;
+  std::string path =
+      std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(descriptor), no_file);
+  if (!path.starts_with('/')) return false;  // a pipe or a socket
+  if (path.ends_with(DeletedMark)) path.resize(path.size() - DeletedMark.size());
+  return Refuses(path.c_str());
 }
 
 namespace {
@@ -98,8 +108,14 @@ int unlink(const char* path) noexcept {
   return FailingDisk::Refuses(path) ? -1 : unlinkat(AT_FDCWD, path, 0);
 }
 
+int linkat(int from_folder, const char* from, int to_folder, const char* to, int flags) noexcept {
+  return FailingDisk::Refuses(to)
+             ? -1
+             : static_cast<int>(syscall(SYS_linkat, from_folder, from, to_folder, to, flags));
+}
+
 int link(const char* from, const char* to) noexcept {
-  return FailingDisk::Refuses(to) ? -1 : linkat(AT_FDCWD, from, AT_FDCWD, to, 0);
+  return linkat(AT_FDCWD, from, AT_FDCWD, to, 0);
 }
 
 int rename(const char* from, const char* to) noexcept {

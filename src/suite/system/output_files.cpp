@@ -33,6 +33,8 @@ class BufferedFile final : public OutputFile {
 
   void Sync() const { file_.Sync(); }
 
+  int Number() const { return file_.Number(); }
+
  private:
   static constexpr std::size_t BufferBytes = 1 << 16;
 
@@ -94,7 +96,8 @@ auto AsPrinterError(Step step) {
   }
 }
 
-// Written under a hidden name, so that nobody ever sees half a job.
+// Written into a file without a name, which is given the job's name once it is complete: so
+// nobody ever sees half a job, and a process that is killed leaves nothing of it behind.
 class PrintJob final : public OutputFile {
  public:
   PrintJob(std::string folder, std::string print_command)
@@ -108,11 +111,13 @@ class PrintJob final : public OutputFile {
   }
 
   void Close() override {
+    if (published_) throw RunTimeError{ErrorPrinter};  // its draft could be published again
     AsPrinterError([&] {
       draft_.Close();
       draft_.Sync();  // a posting or a purge follows on the strength of this copy
     });
     const std::string path = Publish();
+    published_ = true;
     RemoveDraft();
     std::istringstream command{print_command_};
     std::vector<std::string> words{std::istream_iterator<std::string>{command}, {}};
@@ -122,8 +127,12 @@ class PrintJob final : public OutputFile {
   }
 
  private:
-  // Always a new file: a draft that a kill left behind may be a second name of a finished job.
   Descriptor CreateDraft() {
+    Descriptor unnamed = Descriptor::TryOpen(folder_, O_TMPFILE | O_WRONLY);
+    if (unnamed.IsOpen()) return unnamed;
+    if (errno != EOPNOTSUPP && errno != EISDIR) throw RunTimeError{ErrorPrinter};
+    // This file system has no unnamed files, so the draft has a hidden name, which a kill leaves
+    // behind. Always a new file: such a draft may be a second name of a finished job.
     for (std::int64_t number = gettid();; ++number) {
       draft_path_ = Join(folder_, ".job-", FormatNumber(number));
       Descriptor file = Descriptor::TryOpen(draft_path_, O_WRONLY | O_CREAT | O_EXCL);
@@ -141,15 +150,23 @@ class PrintJob final : public OutputFile {
   std::string Publish() const {
     for (std::int64_t number = HighestJobNumber(folder_) + 1;; ++number) {
       std::string path = Join(folder_, PadLeft(FormatNumber(number), 6, '0'), ".txt");
-      if (link(draft_path_.c_str(), path.c_str()) == 0) return path;
+      if (LinkDraft(path)) return path;
       if (errno != EEXIST) throw RunTimeError{ErrorPrinter};
     }
   }
 
+  // An unnamed draft is reached through its descriptor.
+  bool LinkDraft(const std::string& path) const {
+    if (!draft_path_.empty()) return link(draft_path_.c_str(), path.c_str()) == 0;
+    const std::string draft = Join("/proc/self/fd/", FormatNumber(draft_.Number()));
+    return linkat(AT_FDCWD, draft.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0;
+  }
+
   std::string folder_;
   std::string print_command_;
-  std::string draft_path_;
+  std::string draft_path_;  // empty for an unnamed draft
   BufferedFile draft_;
+  bool published_ = false;
 };
 
 }  // namespace

@@ -78,6 +78,19 @@ TEST(PrintJob, ThatIsFinishedIsNotWrittenAgainThroughTheDraftThatAKillLeft) {
   EXPECT_THAT(company.PrintJobs(), ElementsAre("first\n", "second\n"));
 }
 
+TEST(PrintJob, ThatIsCutOffLeavesNothingBehind) {
+  const TestCompany company;
+  ChildProcess printing{[&] {
+    LinuxDos dos{company.Path(), ""};
+    const auto job = dos.OpenOutputFile(std::string{PrinterDevice});
+    job->Write(std::string(1 << 17, 'x'));  // more than is held back, so that the draft grows
+    ChildProcess::Freeze();
+  }};
+  printing.AwaitFreeze();
+  printing.Kill();
+  EXPECT_TRUE(std::filesystem::is_empty(company.Path() + "printer"));
+}
+
 TEST(PrintJob, IsHandedToTheCommandWithoutAShell) {
   const TestCompany company;
   const std::string tray = company.Path() + "$HOME;tray";
