@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <sstream>
+
+#include "suite/company/record_exchange.h"
+#include "suite/records/file_catalog.h"
 #include "support/records.h"
 #include "support/test_company.h"
 #include "support/tmux_terminal.h"
@@ -123,6 +127,21 @@ class Bookkeeper : public testing::Test {
     Do("<Enter>", "(reconciled to 03/31/88)");
   }
 
+  // Reconciled books, with beginning items, posted and mirror items, load into a new company as
+  // they were dumped.
+  void ExpectDumpsToLoad() {
+    const TestCompany copy;
+    for (const CatalogEntry& file : CompanyFileEntries()) {
+      std::ostringstream dump;
+      DumpRecords(company_ + "/", file.name, dump);
+      std::istringstream lines{dump.str()};
+      EXPECT_NO_THROW(LoadRecords(copy.Path(), file.name, lines, LoadMode::Replace)) << file.name;
+      std::ostringstream again;
+      DumpRecords(copy.Path(), file.name, again);
+      EXPECT_EQ(again.str(), dump.str());
+    }
+  }
+
   void ReadReport(std::string_view letter, const testing::Matcher<std::string>& its_end) {
     Do(letter, Options);
     Do("<F9>", "Cash Account");
@@ -147,6 +166,7 @@ TEST_F(Bookkeeper, KeepsTwoMonthsOfBooks) {
   SetUpAccounts();
   EnterAndPost();
   ReconcileTwoMonths();
+  ExpectDumpsToLoad();
 
   // The payroll account has paid the transfer of 250.00 and a check of 50.00.
   ReadReport("d", ContainsRegex("as of TODAY +6175\\.24"));

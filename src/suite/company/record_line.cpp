@@ -1,9 +1,10 @@
 #include "suite/company/record_line.h"
 
 #include <algorithm>
-#include <utility>
+#include <vector>
 
 #include "files/data_files.h"
+#include "files/field_values.h"
 #include "frame/code_page.h"
 #include "frame/dates.h"
 #include "suite/system/command_error.h"
@@ -11,26 +12,22 @@
 namespace checkbook {
 namespace {
 
-// The position of every amount in the files' records.
-constexpr std::pair<std::string_view, int> Amounts[] = {
-    {"CBCTRL", 70}, {"CBCTRL", 82},  {"CBCTRL", 94},  {"CBCTRL", 106},
-    {"CBMAST", 36}, {"CBGLDET", 27}, {"CBGLDET", 39}, {"CBPOST", 29},
-    {"CBHIST", 23}, {"CB2GL", 12},   {"CB2GL", 24}};
-
 bool StopsInsideAnAmount(std::string_view record, const CatalogEntry& file) {
-  return std::ranges::any_of(Amounts, [&](const auto& amount) {
-    const int present = Length(Slice(record, amount.second, AmountWidth));
-    return amount.first == file.name && present > 0 && present < AmountWidth;
+  return std::ranges::any_of(ValueFieldsOf(file.name), [&](const ValueField& field) {
+    const int width = static_cast<int>(field.width);
+    const int present = Length(Slice(record, static_cast<int>(field.position), width));
+    return field.kind == ValueKind::Amount && present > 0 && present < width;
   });
 }
 
-// Digits with at most two decimals, and small enough to be stored with both. The class, not a
-// sign, says which way the money goes.
-bool IsAmount(std::string_view field) {
-  const std::string_view text = Trim(field);
-  const std::size_t point = std::min(text.find('.'), text.size());
-  const std::string_view decimals = text.substr(std::min(point + 1, text.size()));
-  return IsDigits(Join(text.substr(0, point), decimals)) && decimals.size() <= 2 &&
+// Digits with at most two decimals, and small enough to be stored with both. Only where a field
+// may be negative does a sign come first; elsewhere the class says which way the money goes.
+bool IsAmount(std::string_view text, bool may_be_negative) {
+  std::string_view digits = text;
+  if (may_be_negative && digits.starts_with('-')) digits.remove_prefix(1);
+  const std::size_t point = std::min(digits.find('.'), digits.size());
+  const std::string_view decimals = digits.substr(std::min(point + 1, digits.size()));
+  return IsDigits(Join(digits.substr(0, point), decimals)) && decimals.size() <= 2 &&
          Length(Money::Parse(text).Text()) <= AmountWidth;
 }
 
@@ -38,26 +35,55 @@ void Require(bool sound, std::string_view name, std::string_view field, std::str
   if (!sound) throw CommandError{Join("the ", name, " \"", ToUtf8(Trim(field)), "\" ", rule)};
 }
 
-// Post records become items as they stand, with nobody to look at each one.
-void CheckPostRecord(const TransferInRecord& record) {
-  Require(record.IsDeposit() || record.IsWithdrawal(), "class", record.EntryClass(),
-          "is neither D nor W");
-  Require(record.IsDeposit() || record.EntryType() != "V", "class", record.EntryClass(),
-          "of a void must be D");
-  Require(IsValidDate(record.TransactionDate()), "transaction date", record.TransactionDate(),
-          "is no date YYMMDD");
-  Require(IsValidDate(record.EffectiveDate()), "effective date", record.EffectiveDate(),
-          "is no date YYMMDD");
-  Require(IsAmount(record.Amount()), "amount", record.Amount(),
-          "is not from 0.00 to 999999999.99, with at most two decimals");
+// "is neither D nor W", "is none of Y, N and blank".
+std::string ChoiceRule(const ValueField& field) {
+  std::vector<std::string> choices;
+  for (const char code : field.codes) choices.emplace_back(1, code);
+  if (field.may_be_blank) choices.emplace_back("blank");
+  if (choices.size() == 2) return Join("is neither ", choices[0], " nor ", choices[1]);
+  std::string rule = "is none of " + choices.front();
+  for (std::size_t index = 1; index < choices.size(); ++index) {
+    rule += Join(index + 1 == choices.size() ? " and " : ", ", choices[index]);
+  }
+  return rule;
 }
 
-// Postings file their totals under the first open period.
-void CheckLedgerControl(const GlControlRecord& record) {
-  for (const std::string_view period : {record.GlFirstOpenPeriod(), record.GlFuturePeriodBase()}) {
-    Require(IsBlank(period) || IsValidDate(Join(period, "01")), "period", period,
-            "is neither blank nor YYMM");
+void CheckAmount(const ValueField& field, std::string_view value) {
+  Require(IsAmount(Trim(value), field.may_be_negative), field.name, value,
+          field.may_be_negative
+              ? "is not from -99999999.99 to 999999999.99, with at most two decimals"
+              : "is not from 0.00 to 999999999.99, with at most two decimals");
+  Require(field.may_stand_left || !value.ends_with(' '), field.name, value,
+          "is not right-justified");
+}
+
+// What the programs read from the field is what it says.
+void CheckValue(const ValueField& field, std::string_view value) {
+  if (field.may_be_blank && IsBlank(value)) return;
+  const std::string_view or_blank = field.may_be_blank ? "neither blank nor a" : "no";
+  switch (field.kind) {
+    case ValueKind::Amount: return CheckAmount(field, value);
+    case ValueKind::Date:
+      return Require(IsValidDate(value), field.name, value, Join("is ", or_blank, " date YYMMDD"));
+    case ValueKind::Period:
+      return Require(IsValidDate(Join(value, "01")), field.name, value,
+                     Join("is ", or_blank, " period YYMM"));
+    case ValueKind::Code:
+      return Require(!IsBlank(value) && field.codes.find(value) != std::string_view::npos,
+                     field.name, value, ChoiceRule(field));
   }
+}
+
+void CheckValues(std::string_view record, const CatalogEntry& file) {
+  for (const ValueField& field : ValueFieldsOf(file.name)) {
+    CheckValue(field, record.substr(field.position - 1, field.width));
+  }
+}
+
+// Post records become items as they stand, with nobody to look at each one.
+void CheckPostRecord(const TransferInRecord& record) {
+  Require(record.IsDeposit() || record.EntryType() != "V", "class", record.EntryClass(),
+          "of a void must be D");
 }
 
 template <typename Record>
@@ -89,8 +115,8 @@ std::string RecordOfLine(std::string_view line, bool ended, const CatalogEntry& 
   }
   record->resize(file.record_length, ' ');
 
+  CheckValues(*record, file);
   if (file.name == AccessTransferInFile.name) CheckPostRecord(As<TransferInRecord>(*record));
-  if (file.name == AccessGlControlFile.name) CheckLedgerControl(As<GlControlRecord>(*record));
   return *record;
 }
 

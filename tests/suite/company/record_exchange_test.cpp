@@ -113,6 +113,116 @@ TEST_F(RecordExchangeTest, ChecksClassDatesAndAmountOfAPostRecord) {
   EXPECT_EQ(company.Images("CBPOST").size(), 3U);
 }
 
+// A record as a helper makes it, with one thing changed.
+template <typename Record>
+std::string Changed(Record record, const std::function<void(Record&)>& change) {
+  change(record);
+  return record.Image().Text();
+}
+
+TEST_F(RecordExchangeTest, ChecksEveryAmountDatePeriodClassAndFlagOfEveryFile) {
+  using Account = BankControlRecord;
+  using Entry = CheckbookMasterRecord;
+  using Distribution = GlDistributionRecord;
+  using History = HistoryRecord;
+  using Summary = GlPostingSummaryRecord;
+  const Entry item = Item();
+  const auto account = [](const std::function<void(Account&)>& change) {
+    return Changed<Account>(BankAccount(), change);
+  };
+  const auto entry = [&item](const std::function<void(Entry&)>& change) {
+    return Changed<Entry>(item, change);
+  };
+  const auto line = [&item](const std::function<void(Distribution&)>& change) {
+    return Changed<Distribution>(Line(item, {.debit = "100.00"}), change);
+  };
+  const auto history = [&item](const std::function<void(History&)>& change) {
+    return Changed<History>(HistoryOf(item), change);
+  };
+  const auto summary = [](const std::function<void(Summary&)>& change) {
+    Summary record;
+    record.GlAccount() = "4000.00";
+    record.AccountingPeriod() = "8803";
+    record.DebitTotal() = "100.00";  // as a posting adds to it
+    return Changed(record, change);
+  };
+  const std::tuple<std::string_view, std::string, const char*> cases[] = {
+      // What the programs write.
+      {"CBCTRL",
+       Changed<Account>(BankAccount({.checkbook_balance = "-50.00", .initial_mode = true}),
+                        [](Account& taken_over) { taken_over.StatementDate() = ""; }),
+       ""},
+      {"CBMAST", entry([](Entry& mirror) {
+         mirror.Identity() = "1000.00DTT001001";
+         mirror.Amount() = "100.00";
+       }),
+       ""},
+      {"CBMAST", entry([](Entry& taken_in) {
+         taken_in.Identity() = "1000.00WR0002047";
+         taken_in.AccountingPeriod() = "";
+       }),
+       ""},
+      {"CBMAST", entry([](Entry& unposted) {
+         unposted.TransactionNumber() = "0001002";
+         unposted.PostedFlag() = "";
+       }),
+       ""},
+      {"CBGLDET", line([](Distribution&) {}), ""},
+      {"CBHIST", history([](History& record) { record.Amount() = "5"; }), ""},
+      {"CB2GL", summary([](Summary&) {}), ""},
+
+      {"CBCTRL", account([](Account& a) { a.StatementDate() = "880230"; }),
+       "the statement date \"880230\" is neither blank nor a date"},
+      {"CBCTRL", account([](Account& a) { a.CheckbookBalance() = "       6x.00"; }),
+       "the checkbook balance \"6x.00\" is not from -99999999.99"},
+      {"CBCTRL", account([](Account& a) { a.EndingStatementBalance() = "      --5.00"; }),
+       "the ending statement balance"},
+      {"CBCTRL", account([](Account& a) { a.HistoryOpeningBalance() = "5.00"; }),
+       "the history opening balance \"5.00\" is not right-justified"},
+      {"CBMAST", entry([](Entry& e) { e.Amount() = "6x.00"; }),
+       "the amount \"6x.00\" is not from 0.00"},
+      {"CBMAST", entry([](Entry& e) { e.Amount() = "     -100.00"; }), "the amount"},
+      {"CBMAST", entry([](Entry& e) { e.EntryClass() = "X"; }),
+       "the class \"X\" is neither D nor W"},
+      {"CBMAST", entry([](Entry& e) { e.EntryType() = "Z"; }), "the type \"Z\""},
+      {"CBMAST", entry([](Entry& e) { e.TransactionDate() = "261301"; }),
+       "the transaction date \"261301\" is no date"},
+      {"CBMAST", entry([](Entry& e) { e.EffectiveDate() = ""; }), "the effective date"},
+      {"CBMAST", entry([](Entry& e) { e.AccountingPeriod() = "8813"; }),
+       "the accounting period \"8813\" is neither blank nor a period"},
+      {"CBMAST", entry([](Entry& e) { e.ClearedFlag() = ""; }),
+       "the cleared flag \"\" is neither Y nor N"},
+      {"CBMAST", entry([](Entry& e) { e.BalanceUpdatedFlag() = "y"; }), "the balance updated flag"},
+      {"CBMAST", entry([](Entry& e) { e.PostedFlag() = "X"; }), "the posted flag"},
+      {"CBGLDET", line([](Distribution& l) { l.CreditAmount() = "       6x.00"; }),
+       "the credit amount \"6x.00\""},
+      {"CBGLDET", line([](Distribution& l) { l.DebitAmount() = "100.00"; }),
+       "the debit amount \"100.00\" is not right-justified"},
+      {"CBGLDET", line([](Distribution& l) { l.AccountingPeriod() = ""; }),
+       "the accounting period"},
+      {"CBGLDET", line([](Distribution& l) { l.TransactionDate() = "8803"; }),
+       "the transaction date"},
+      {"CBGLDET", line([](Distribution& l) { l.GlPostedFlag() = ""; }), "the posted flag"},
+      {"CBGLDET", line([](Distribution& l) { l.EntryClass() = "d"; }), "the class"},
+      {"CBHIST", history([](History& h) { h.Amount() = ""; }), "the amount"},
+      {"CBHIST", history([](History& h) { h.TransactionDate() = "880231"; }),
+       "the transaction date"},
+      {"CBHIST", history([](History& h) { h.EntryType() = ""; }), "the type"},
+      {"CB2GL", summary([](Summary& s) { s.AccountingPeriod() = "8800"; }),
+       "the accounting period"},
+      {"CB2GL", summary([](Summary& s) { s.DebitTotal() = "1.000"; }), "the debit total"},
+      {"CB2GL", summary([](Summary& s) { s.CreditTotal() = "-5.00"; }), "the credit total"},
+      {"CBPOST", PostRecord({.kind = "WX"}).Image().Text(), "the type \"X\""},
+  };
+  for (const auto& [file, record, problem] : cases) {
+    const std::size_t before = company.Images(file).size();
+    const std::string answer = Load(file, record + '\n');
+    EXPECT_THAT(answer, HasSubstr(problem)) << record;
+    EXPECT_EQ(answer.empty(), *problem == '\0') << record << ": " << answer;
+    EXPECT_EQ(company.Images(file).size(), before + (answer.empty() ? 1 : 0)) << record;
+  }
+}
+
 TEST_F(RecordExchangeTest, RefusesADeliveryCutOffInAnAmountAndPeriodsThatAreNone) {
   const std::string check = "1000.00WR0002047880315880315      312.50";
   const std::tuple<const char*, std::string, const char*> cases[] = {

@@ -1,0 +1,154 @@
+#include "files/field_values.h"
+
+#include <utility>
+#include <vector>
+
+#include "files/data_files.h"
+
+namespace checkbook {
+namespace {
+
+enum Allowance : std::uint8_t { Strict = 0, Blank = 1, Negative = 2, Left = 4 };
+
+constexpr std::string_view YesOrNo = "YN";
+constexpr std::string_view EntryTypes = "ABCDMRTVW";  // as reports/type_text.h names them
+
+// Collects the fields of one layout, each found where the layout's own view of it lies.
+template <typename Record>
+class LayoutValues {
+ public:
+  using View = std::string_view (Record::*)() const;
+
+  LayoutValues& Add(View field, std::string_view name, ValueKind kind, int allowed = Strict,
+                    std::string_view codes = "") {
+    const Record blank;
+    const std::string_view value = (blank.*field)();
+    fields_.push_back(
+        {.name = name,
+         .kind = kind,
+         .position = static_cast<std::size_t>(value.data() - blank.Image().data()) + 1,
+         .width = value.size(),
+         .codes = codes,
+         .may_be_blank = (allowed & Blank) != 0,
+         .may_be_negative = (allowed & Negative) != 0,
+         .may_stand_left = (allowed & Left) != 0});
+    return *this;
+  }
+
+  LayoutValues& Flag(View field, std::string_view name, int allowed = Strict) {
+    return Add(field, name, ValueKind::Code, allowed, YesOrNo);
+  }
+
+  // Class and type, with which every item, line, post record and history record begins.
+  LayoutValues& Kind() {
+    Add(&Record::EntryClass, "class", ValueKind::Code, Strict, "DW");
+    return Add(&Record::EntryType, "type", ValueKind::Code, Strict, EntryTypes);
+  }
+
+  std::vector<ValueField> Fields() { return std::move(fields_); }
+
+ private:
+  std::vector<ValueField> fields_;
+};
+
+// Balances may be negative, and those of an account in initial mode are blank.
+std::vector<ValueField> BankControlValues() {
+  using Record = BankControlRecord;
+  constexpr int Balance = Blank | Negative;
+  return LayoutValues<Record>{}
+      .Add(&Record::StatementDate, "statement date", ValueKind::Date, Blank)
+      .Add(&Record::CheckbookBalance, "checkbook balance", ValueKind::Amount, Balance)
+      .Add(&Record::BeginningStatementBalance, "beginning statement balance", ValueKind::Amount,
+           Balance)
+      .Add(&Record::EndingStatementBalance, "ending statement balance", ValueKind::Amount, Balance)
+      .Add(&Record::HistoryOpeningBalance, "history opening balance", ValueKind::Amount, Balance)
+      .Add(&Record::HistoryStartDate, "history start date", ValueKind::Date, Blank)
+      .Fields();
+}
+
+// Items taken in from payables and receivables have no period, and those that are not yet posted
+// a blank PostedFlag. The amounts of mirror items stand on the left.
+std::vector<ValueField> MasterValues() {
+  using Record = CheckbookMasterRecord;
+  return LayoutValues<Record>{}
+      .Kind()
+      .Flag(&Record::ClearedFlag, "cleared flag")
+      .Flag(&Record::BalanceUpdatedFlag, "balance updated flag")
+      .Flag(&Record::PostedFlag, "posted flag", Blank)
+      .Add(&Record::AccountingPeriod, "accounting period", ValueKind::Period, Blank)
+      .Add(&Record::TransactionDate, "transaction date", ValueKind::Date)
+      .Add(&Record::EffectiveDate, "effective date", ValueKind::Date)
+      .Add(&Record::Amount, "amount", ValueKind::Amount, Left)
+      .Fields();
+}
+
+// A line has a debit or a credit, and leaves the other blank.
+std::vector<ValueField> DistributionValues() {
+  using Record = GlDistributionRecord;
+  return LayoutValues<Record>{}
+      .Kind()
+      .Add(&Record::AccountingPeriod, "accounting period", ValueKind::Period)
+      .Add(&Record::TransactionDate, "transaction date", ValueKind::Date)
+      .Add(&Record::DebitAmount, "debit amount", ValueKind::Amount, Blank)
+      .Add(&Record::CreditAmount, "credit amount", ValueKind::Amount, Blank)
+      .Flag(&Record::GlPostedFlag, "posted flag")
+      .Fields();
+}
+
+// Payables and receivables may deliver an amount without the blanks in front.
+std::vector<ValueField> TransferInValues() {
+  using Record = TransferInRecord;
+  return LayoutValues<Record>{}
+      .Kind()
+      .Add(&Record::TransactionDate, "transaction date", ValueKind::Date)
+      .Add(&Record::EffectiveDate, "effective date", ValueKind::Date)
+      .Add(&Record::Amount, "amount", ValueKind::Amount, Left)
+      .Fields();
+}
+
+std::vector<ValueField> HistoryValues() {
+  using Record = HistoryRecord;
+  return LayoutValues<Record>{}
+      .Kind()
+      .Add(&Record::TransactionDate, "transaction date", ValueKind::Date)
+      .Add(&Record::Amount, "amount", ValueKind::Amount, Left)
+      .Fields();
+}
+
+// A total begins as its first line's amount, and stands on the left once something is added.
+std::vector<ValueField> GlSummaryValues() {
+  using Record = GlPostingSummaryRecord;
+  return LayoutValues<Record>{}
+      .Add(&Record::AccountingPeriod, "accounting period", ValueKind::Period)
+      .Add(&Record::DebitTotal, "debit total", ValueKind::Amount, Blank | Left)
+      .Add(&Record::CreditTotal, "credit total", ValueKind::Amount, Blank | Left)
+      .Fields();
+}
+
+std::vector<ValueField> GlControlValues() {
+  using Record = GlControlRecord;
+  return LayoutValues<Record>{}
+      .Add(&Record::GlFirstOpenPeriod, "first open period", ValueKind::Period, Blank)
+      .Add(&Record::GlFuturePeriodBase, "future period base", ValueKind::Period, Blank)
+      .Fields();
+}
+
+}  // namespace
+
+std::span<const ValueField> ValueFieldsOf(std::string_view file_name) {
+  static const std::pair<std::string_view, std::vector<ValueField>> files[] = {
+      {AccessBankControlFile.name, BankControlValues()},
+      {AccessMasterFile.name, MasterValues()},
+      {AccessDistributionFile.name, DistributionValues()},
+      {AccessTransferInFile.name, TransferInValues()},
+      {AccessHistoryFile.name, HistoryValues()},
+      {AccessGlSummaryFile.name, GlSummaryValues()},
+      {AccessGlControlFile.name, GlControlValues()},
+  };
+  for (const auto& [name, fields] : files) {
+    if (name == file_name) return fields;
+  }
+  return {};
+}
+
+}  // namespace checkbook
