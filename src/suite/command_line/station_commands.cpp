@@ -66,6 +66,19 @@ std::string_view PrepareStart(const Arguments& arguments, std::string_view progr
   return program;  // there is nothing left for KVOROPTS to ask
 }
 
+// The station's work files and report file would be written wherever a link planted in place of
+// its folder leads. The company's folder itself may be reached through one.
+void RefuseLinkedWorkFolder(const HandOverBlock& block) {
+  if (block.WorkPath == block.DataPath) return;
+  for (const std::string& folder :
+       {block.DataPath + "stations", block.WorkPath.substr(0, block.WorkPath.size() - 1)}) {
+    std::error_code missing;  // the first work file reports a folder that could not be made
+    if (std::filesystem::is_symlink(folder, missing)) {
+      throw CommandError{Join(folder, ": refused, as it is a symbolic link")};
+    }
+  }
+}
+
 int RunStation(const Arguments& arguments, std::string_view program, bool ends_at_menu) {
   const CompanySettings settings = ReadCompanySettings(arguments.DataPath());
   if (!IsOurProgram(program)) throw CommandError{Join("there is no program ", program)};
@@ -73,6 +86,7 @@ int RunStation(const Arguments& arguments, std::string_view program, bool ends_a
   const std::string data_path = std::filesystem::absolute(arguments.DataPath());
   const StationNumber station{data_path, settings.network};
   HandOverBlock block = NewHandOverBlock(settings, data_path, station.Value());
+  RefuseLinkedWorkFolder(block);
   block.GLInstalled = HasGeneralLedger(data_path);
   const std::string_view first = PrepareStart(arguments, program, block);
   return Supervise(first, {.block = block, .ends_at_menu = ends_at_menu});

@@ -27,7 +27,8 @@ bool ReplaceFilePair(const FilePair& target, const FilePair& source, const FileS
     if (StampOfClosed(target, target_index.Layout()) != stamp) return false;
     StampOfClosed(source, target_index.Layout());  // raises an error unless it fits the target
 
-    fs::permissions(source.data, fs::status(target.data).permissions());
+    fs::permissions(source.data, fs::status(target.data).permissions(),
+                    fs::perm_options::replace | fs::perm_options::nofollow);  // not a link's target
     MakeFitForCompany(source, target_index.Layout());
     fs::remove(target.journal);
     const Descriptor folder = Descriptor::Open(target.folder, O_RDONLY);

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <thread>
 
 #include "suite/system/descriptor.h"
@@ -12,6 +13,7 @@ namespace checkbook {
 namespace {
 
 ErrorNumber ErrorNumberOfResult(int result_code, int system_error) {
+  if (result_code == SQLITE_CANTOPEN_SYMLINK) return ErrorAccessDenied;
   switch (result_code & 0xFF) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED: return ErrorFileBusy;
@@ -30,9 +32,29 @@ ErrorNumber ErrorNumberOfResult(int result_code, int system_error) {
 }
 
 // SQLite does not always say why it cannot open a file, and takes some relative names for URIs.
+// It is given the folder's real path, since it refuses a symbolic link anywhere in the name, and
+// the folder may well be reached through one; the file itself must be no link.
 std::string ExistingFile(const std::string& path) {
   if (access(path.c_str(), R_OK) != 0) throw RunTimeError{ErrorNumberOf(errno)};
-  return path.starts_with('/') ? path : "./" + path;
+  const std::filesystem::path name{path};
+  std::error_code failure;
+  const std::filesystem::path folder =
+      std::filesystem::canonical(name.has_parent_path() ? name.parent_path() : ".", failure);
+  if (failure) throw RunTimeError{ErrorNumberOf(failure.value())};
+  return folder / name.filename();
+}
+
+// Somebody else put a link in place of the file, so the user is told which file it is.
+template <typename Step>
+void NamingALink(const std::string& path, Step step) {
+  try {
+    step();
+  } catch (StorageError& error) {
+    if (error.ResultCode() == SQLITE_CANTOPEN_SYMLINK) {
+      error.Blame(std::filesystem::path{path}.filename().string());
+    }
+    throw;
+  }
 }
 
 }  // namespace
@@ -42,10 +64,11 @@ SqlConnection::SqlConnection(const std::string& path, std::chrono::milliseconds 
   // Counting its memory would take a mutex in each of SQLite's many allocations.
   [[maybe_unused]] static const int configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
   sqlite3* handle = nullptr;
-  const int result = sqlite3_open_v2(ExistingFile(path).c_str(), &handle,
-                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+  const int result =
+      sqlite3_open_v2(ExistingFile(path).c_str(), &handle,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW, nullptr);
   handle_.reset(handle);
-  if (result != SQLITE_OK) Raise();
+  if (result != SQLITE_OK) NamingALink(path, [this] { Raise(); });
   sqlite3_busy_handler(handle, WaitForLock, this);
   Execute("PRAGMA secure_delete = OFF; PRAGMA temp_store = MEMORY");
 }
@@ -55,7 +78,7 @@ void SqlConnection::Execute(const std::string& script) {
 }
 
 void SqlConnection::Attach(const std::string& path, const std::string& schema) {
-  SqlStatement{*this, "ATTACH ?1 AS " + schema}.Run(ExistingFile(path));
+  NamingALink(path, [&] { SqlStatement{*this, "ATTACH ?1 AS " + schema}.Run(ExistingFile(path)); });
 }
 
 bool SqlConnection::InTransaction() const { return sqlite3_get_autocommit(handle_.get()) == 0; }

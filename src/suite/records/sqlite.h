@@ -27,7 +27,8 @@ class StorageError : public RunTimeError {
   int result_code_;
 };
 
-// Neither opening nor attaching ever makes a file. Closing rolls back what is not committed.
+// Neither opening nor attaching ever makes a file, and both refuse a symbolic link in place of one
+// (ErrorAccessDenied). Closing rolls back what is not committed.
 class SqlConnection {
  public:
   // `patience` is how long a statement waits for another station's lock.

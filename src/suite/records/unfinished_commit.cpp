@@ -68,8 +68,10 @@ void CutStrayLinks(const std::vector<FilePair>& journalled, SqlConnection& main)
   main.Execute("BEGIN IMMEDIATE");  // with the turn to write ours, no commit is a living station's
   for (const FilePair& files : journalled) {
     const std::optional<off_t> link = FindStrayLink(files);
-    if (link && truncate(files.journal.c_str(), *link) != 0 && errno != ENOENT)
-      FailOnJournal(files);
+    if (!link) continue;
+    const Descriptor journal = Descriptor::TryOpen(files.journal, O_WRONLY);
+    if (!journal.IsOpen() && errno == ENOENT) continue;
+    if (!journal.IsOpen() || ftruncate(journal.Number(), *link) != 0) FailOnJournal(files);
   }
   main.RollBack();
 }

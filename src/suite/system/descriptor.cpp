@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cerrno>
+#include <filesystem>
 
 #include "suite/system/retry.h"
 
@@ -21,7 +22,8 @@ ErrorNumber ErrorNumberOf(int system_error) {
     case EACCES:
     case EPERM:
     case EROFS:
-    case EISDIR: return ErrorAccessDenied;
+    case EISDIR:
+    case ELOOP: return ErrorAccessDenied;
     default: return ErrorDeviceIo;
   }
 }
@@ -31,13 +33,17 @@ Descriptor::~Descriptor() {
 }
 
 Descriptor Descriptor::TryOpen(const std::string& path, int flags) {
-  return Descriptor{open(path.c_str(), flags | O_CLOEXEC, 0666)};
+  return Descriptor{open(path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, 0666)};
 }
 
 Descriptor Descriptor::Open(const std::string& path, int flags) {
   Descriptor file = TryOpen(path, flags);
-  if (!file.IsOpen()) throw RunTimeError{ErrorNumberOf(errno)};
-  return file;
+  if (file.IsOpen()) return file;
+  // Somebody else put the link there, so the user is told which file it is.
+  if (errno == ELOOP) {
+    throw RunTimeError{ErrorAccessDenied, std::filesystem::path{path}.filename().string()};
+  }
+  throw RunTimeError{ErrorNumberOf(errno)};
 }
 
 std::string Descriptor::ReadAll() const {

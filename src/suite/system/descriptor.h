@@ -28,7 +28,9 @@ class Descriptor {
   }
   ~Descriptor();
 
-  // `flags` are those of open(2). On failure the result is not open, and `errno` says why.
+  // `flags` are those of open(2). On failure the result is not open, and `errno` says why. A
+  // symbolic link that stands in place of the file is refused with ELOOP, whatever `flags` say:
+  // whoever may write the folder could otherwise aim our writes at a file of the user's own.
   static Descriptor TryOpen(const std::string& path, int flags);
 
   // This and the other routines that return nothing raise a RunTimeError on failure.

@@ -53,11 +53,15 @@ std::string PrintableUtf8(std::string_view text) {
   return utf8;
 }
 
+// A name of a higher number is nobody's job; counting on from it could overflow.
+constexpr std::int64_t LastJobNumber = 999'999'999'999;
+
 std::int64_t HighestJobNumber(const std::string& folder) {
   std::int64_t highest = 0;
   std::error_code ignored;
   for (const auto& entry : std::filesystem::directory_iterator{folder, ignored}) {
-    highest = std::max(highest, WholeNumber(entry.path().filename().string()));
+    const std::int64_t number = WholeNumber(entry.path().filename().string());
+    if (number <= LastJobNumber) highest = std::max(highest, number);
   }
   return highest;
 }

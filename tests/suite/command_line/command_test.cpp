@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "suite/company/settings_file.h"
@@ -75,6 +76,16 @@ TEST(Command, AMistakeGetsOneLineAndStatusOne) {
     const auto one_line = MatchesRegex("checkbook: [^\n]*\n");
     EXPECT_THAT(Checkbook(words), FieldsAre(1, "", AllOf(one_line, HasSubstr(message))));
   }
+}
+
+TEST(Command, RefusesAStationFolderThatALinkLeadsElsewhere) {
+  TestCompany company;
+  WriteCompanySettings(company.Path(), company.settings);
+  const TemporaryFolder home;
+  std::filesystem::create_directory(company.Path() + "stations");
+  std::filesystem::create_directory_symlink(home.Path(), company.Path() + "stations/001");
+  EXPECT_THAT(Checkbook({"start", company.Path(), "MENU"}),
+              FieldsAre(1, "", HasSubstr("stations/001: refused, as it is a symbolic link")));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <functional>
 #include <list>
 #include <thread>
 
@@ -269,6 +270,34 @@ TEST_F(RecordStoreTest, AWorkFileIsMadeAnewOverAnythingButNotWhileAnotherStation
   EXPECT_THAT(work.All(), ElementsAre("new"));
   work.Do(OpClose);
   EXPECT_EQ(dos.DeleteFile(data), DosOk);
+}
+
+// Whoever may write the folders can plant them, to have a user write over a file of the user's own.
+TEST_F(RecordStoreTest, NoFileIsOpenedThroughALinkPlantedInItsPlace) {
+  company_.Add(Item());
+  const TemporaryFolder home;
+  const TemporaryFolder station;
+  const auto add_item = [&] { company_.Add(Item({.number = "0000002"})); };
+  const auto make_work_file = [&] {
+    const auto store = OpenRecordStore(path_, station.Path());
+    StoreFile{*store, "CBDETTST", WorkFileEntries().front()};
+  };
+  const std::tuple<std::string, std::string, std::function<void()>> cases[] = {
+      {path_ + "CBMAST.DAT", ReadFile(path_ + "CBMAST.DAT"), add_item},  // a copy that fits
+      {path_ + "COMPANY.DB", "", add_item},  // which SQLite would take for an empty database
+      {station.Path() + "CBDETTST.IDX", "precious", make_work_file}};
+  for (const auto& [planted, own, write] : cases) {
+    SCOPED_TRACE(planted);
+    const std::string kept = planted + ".kept";
+    if (fs::exists(planted)) fs::rename(planted, kept);
+    WriteFile(home.Path() + "own", own);
+    fs::create_symlink(home.Path() + "own", planted);
+    EXPECT_EQ(ErrorRaisedBy(write), ErrorAccessDenied);
+    EXPECT_TRUE(ReadFile(home.Path() + "own") == own);
+    fs::remove(planted);
+    if (fs::exists(kept)) fs::rename(kept, planted);
+  }
+  EXPECT_EQ(company_.Images("CBMAST").size(), 1);
 }
 
 }  // namespace

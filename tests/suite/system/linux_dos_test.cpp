@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "support/child_process.h"
 #include "support/failing_disk.h"
@@ -56,6 +57,32 @@ TEST(LinuxDos, DeleteFileSaysWhyItDidNot) {
   }
 }
 
+// Whoever may write the company's folder can plant them, to have a user write over a file of the
+// user's own.
+TEST(LinuxDos, RefusesALinkInPlaceOfAFileAndLeavesWhatItNamesAlone) {
+  const TestCompany company;
+  const TemporaryFolder home;
+  LinuxDos dos{company.Path(), ""};
+  const std::function<void(const std::string&)> opens[] = {
+      [&](const std::string& path) { dos.OpenOutputFile(path)->Close(); },
+      [&](const std::string& path) {
+        dos.OpenRandomFile(path)->Write(0, std::span{"x", 1});
+      }};
+  for (const auto& open : opens) {
+    WriteFile(home.Path() + "own.txt", "precious");
+    std::filesystem::create_symlink(home.Path() + "own.txt", company.Path() + "planted");
+    try {
+      open(company.Path() + "planted");
+      ADD_FAILURE() << "opened through the link";
+    } catch (const RunTimeError& error) {
+      EXPECT_EQ(error.Number(), ErrorAccessDenied);
+      EXPECT_EQ(error.File(), "planted");
+    }
+    EXPECT_EQ(ReadFile(home.Path() + "own.txt"), "precious");
+    std::filesystem::remove(company.Path() + "planted");
+  }
+}
+
 TEST(PrintJob, FinishedJobsAreNumberedFilesInUtf8) {
   const TestCompany company;
   LinuxDos dos{company.Path(), ""};
@@ -65,6 +92,17 @@ TEST(PrintJob, FinishedJobsAreNumberedFilesInUtf8) {
   EXPECT_THAT(company.PrintJobs(), ElementsAre("Café\n\f", "second\n"));
   EXPECT_EQ(ReadFile(company.Path() + "printer/000002.txt"), "second\n");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator{company.Path() + "printer"}, {}), 2);
+}
+
+TEST(PrintJob, NumbersOnFromTheLastJobWhateverElseIsInTheFolder) {
+  const TestCompany company;
+  LinuxDos dos{company.Path(), ""};
+  std::filesystem::create_directory(company.Path() + "printer");
+  for (const char* name : {"000004.txt", "9223372036854775807.txt", "99999999999999999999.txt"}) {
+    WriteFile(company.Path() + "printer/" + name, "");
+  }
+  Print(dos, "page\n");
+  EXPECT_EQ(ReadFile(company.Path() + "printer/000005.txt"), "page\n");
 }
 
 TEST(PrintJob, ThatIsFinishedIsNotWrittenAgainThroughTheDraftThatAKillLeft) {
