@@ -1,6 +1,7 @@
 #include "suite/company/settings_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -79,12 +80,23 @@ void ReadLine(std::string line, CompanySettings& settings, std::set<std::string>
   if (!keys_seen.emplace(key).second) throw CommandError{Join(key, " is set twice")};
 }
 
+// Far more than any settings need.
+constexpr off_t LargestFileBytes = 64 * 1024;
+
+// Opened without waiting, since a FIFO would not open until somebody wrote to it.
 std::string ContentsOf(const std::string& path) {
-  const Descriptor file = Descriptor::TryOpen(path, O_RDONLY);
+  const Descriptor file = Descriptor::TryOpen(path, O_RDONLY | O_NONBLOCK);
   if (!file.IsOpen()) {
-    const char* reason = errno == ENOENT ? "no company here; checkbook init makes one"  //
-                                         : std::strerror(errno);
+    const char* reason = errno == ENOENT  ? "no company here; checkbook init makes one"
+                         : errno == ELOOP ? "refused, as it is a symbolic link"
+                                          : std::strerror(errno);
     throw CommandError{Join(path, ": ", reason)};
+  }
+  struct stat facts {};
+  if (fstat(file.Number(), &facts) != 0) throw CommandError{Join(path, ": ", std::strerror(errno))};
+  if (!S_ISREG(facts.st_mode)) throw CommandError{Join(path, ": refused, as it is no plain file")};
+  if (facts.st_size > LargestFileBytes) {
+    throw CommandError{Join(path, ": refused, as it is larger than 64 KiB")};
   }
   std::string contents = file.ReadAll();
   if (contents.starts_with(ByteOrderMark)) contents.erase(0, ByteOrderMark.size());

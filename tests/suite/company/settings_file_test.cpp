@@ -1,6 +1,10 @@
 #include "suite/company/settings_file.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
 
 #include "frame/code_page.h"
 #include "suite/system/command_error.h"
@@ -47,6 +51,22 @@ TEST(SettingsFile, NamesTheLineThatIsWrong) {
       {"heading = " + std::string(31, 'x'), "line 1: heading is longer than 30"}};
   for (const auto& bad : cases) {
     EXPECT_THAT([&] { Read(bad.first); }, ThrowsMessage<CommandError>(HasSubstr(bad.second)));
+  }
+}
+
+TEST(SettingsFile, RefusesWhatIsNoPlainFileOfSensibleSizeWithoutWaitingForIt) {
+  const std::pair<std::function<void(const std::string&)>, std::string> cases[] = {
+      {[](const std::string& path) { mkfifo(path.c_str(), 0666); }, "no plain file"},
+      {[](const std::string& path) { std::filesystem::create_directory(path); }, "no plain file"},
+      {[](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); },
+       "a symbolic link"},
+      {[](const std::string& path) { WriteFile(path, "code = ABC\n" + std::string(65536, '#')); },
+       "larger than 64 KiB"}};
+  for (const auto& [make, reason] : cases) {
+    const TemporaryFolder folder;
+    make(folder.Path() + "company.ini");
+    EXPECT_THAT([&] { ReadCompanySettings(folder.Path()); },
+                ThrowsMessage<CommandError>(HasSubstr("company.ini: refused, as it is " + reason)));
   }
 }
 
