@@ -112,7 +112,7 @@ void LoadRecords(const std::string& data_path, std::string_view file_name, std::
 void DumpRecords(const std::string& data_path, std::string_view file_name, std::ostream& lines) {
   Spool spool;
   WithCompanyFile(data_path, DataFileNamed(file_name).name, [&](CompanyFile& file) {
-    file.Store().BeginUnit();  // half of another station's posting would not balance
+    file.Store().BeginSnapshot();  // half of another station's posting would not balance
     for (FileOperation read = OpGetFirst; file.Access(read) == StatusOk; read = OpGetNext) {
       spool.Add(ToUtf8(file.Record()));
     }

@@ -4,12 +4,15 @@
 #include <sys/stat.h>
 
 #include <cassert>
+#include <filesystem>
 
 #include "frame/text.h"
 #include "suite/records/unfinished_commit.h"
 
 namespace checkbook {
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr std::string_view MainDatabaseName = "COMPANY.DB";
 
@@ -69,7 +72,7 @@ CompanyDatabase::CompanyDatabase(std::string data_path, std::chrono::millisecond
   throw;
 }
 
-std::unique_ptr<StoredFile> CompanyDatabase::Open(const std::string& name) {
+std::unique_ptr<StoredFile> CompanyDatabase::Open(const std::string& name) try {
   const FilePair files{data_path_, name};
   if (!attachments_.contains(name)) {
     IndexFile index{files, LockKind::Shared, patience_};
@@ -83,9 +86,16 @@ std::unique_ptr<StoredFile> CompanyDatabase::Open(const std::string& name) {
         std::make_unique<RecordTable>(connection_, name, files.data, attachment.index.Layout());
   }
   return file;
+} catch (StorageError& error) {
+  // Then the file is not read at all, rather than with half a commit in it.
+  if (error.LeftJournalUndone()) {
+    error.Blame(fs::path{FilePair{data_path_, name}.journal}.filename().string());
+  }
+  throw;
 }
 
 void CompanyDatabase::Begin() {
+  assert(!only_reading_);
   RequireTransactionIntact();
   if (depth_ > 0) {
     savepoint_.Run();
@@ -94,6 +104,15 @@ void CompanyDatabase::Begin() {
     failure_ = ErrorDeviceIo;
     InvalidateTables();
   }
+  ++depth_;
+}
+
+// A file is locked against writers when it is first read, and stays so until the commit.
+void CompanyDatabase::BeginSnapshot() {
+  assert(depth_ == 0);
+  connection_.Execute("BEGIN");
+  InvalidateTables();
+  only_reading_ = true;
   ++depth_;
 }
 
@@ -173,6 +192,7 @@ void CompanyDatabase::TakeTurn() {
 }
 
 Status CompanyDatabase::Write(const std::function<Status()>& write) {
+  assert(!only_reading_);
   const bool alone = depth_ == 0;
   alone ? Begin() : RequireTransactionIntact();
   Status status = StatusOk;
@@ -198,7 +218,7 @@ void CompanyDatabase::Lose(ErrorNumber failure) noexcept {
 }
 
 void CompanyDatabase::EndLevel() noexcept {
-  --depth_;
+  if (--depth_ == 0) only_reading_ = false;
   DetachUnused();
 }
 

@@ -28,6 +28,7 @@ class CompanyDatabase {
   // fails loses the whole transaction: its error is then raised by everything but RollBack, until
   // the outermost level has ended.
   void Begin();
+  void BeginSnapshot();  // an outermost level that only reads, and needs no turn
   void Commit();
   void RollBack() noexcept;
   int Depth() const { return depth_; }
@@ -60,6 +61,7 @@ class CompanyDatabase {
   SqlStatement release_{connection_, "RELEASE unit"};
   std::map<std::string, Attachment> attachments_;
   bool has_written_ = false;
+  bool only_reading_ = false;
   int depth_ = 0;
   ErrorNumber failure_ = ErrorDeviceIo;
 };

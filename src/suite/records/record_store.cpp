@@ -76,6 +76,7 @@ class SqliteRecordStore final : public RecordStore {
   void Perform(FileRequest& request, std::span<char> record, const CreateBlock& create) override;
 
   void BeginUnit() override { Company().Begin(); }
+  void BeginSnapshot() override { Company().BeginSnapshot(); }
   void CommitUnit() override { Company().Commit(); }
   void RollBackUnit() noexcept override {
     if (company_) company_->RollBack();

@@ -13,6 +13,10 @@ class RecordStore : public RecordManager {
  public:
   // The program is about to wait for a key, so what was read ahead will grow stale.
   virtual void BeforeKeyWait() = 0;
+
+  // Until CommitUnit, each file is read as it was at one moment, and no turn to write is taken:
+  // so it can be read on a disk that is mounted read-only. Nothing may be written meanwhile.
+  virtual void BeginSnapshot() = 0;
 };
 
 // Touches no file until one is opened. Both paths end in "/": the company's files lie in

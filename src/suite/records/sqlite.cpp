@@ -59,6 +59,8 @@ void NamingALink(const std::string& path, Step step) {
 
 }  // namespace
 
+bool StorageError::LeftJournalUndone() const { return result_code_ == SQLITE_READONLY_ROLLBACK; }
+
 SqlConnection::SqlConnection(const std::string& path, std::chrono::milliseconds patience)
     : handle_{nullptr, sqlite3_close_v2}, patience_{patience} {
   // Counting its memory would take a mutex in each of SQLite's many allocations.

@@ -23,6 +23,9 @@ class StorageError : public RunTimeError {
 
   int ResultCode() const { return result_code_; }  // SQLite's own, extended
 
+  // The file has a journal to be played back, and the disk is read-only.
+  bool LeftJournalUndone() const;
+
  private:
   int result_code_;
 };

@@ -1,20 +1,26 @@
 #include "suite/company/record_exchange.h"
 
 #include <gmock/gmock.h>
+#include <sched.h>
+#include <sys/mount.h>
 
 #include <filesystem>
 #include <functional>
 #include <sstream>
 
 #include "suite/system/command_error.h"
+#include "support/child_process.h"
+#include "support/failing_disk.h"
 #include "support/records.h"
 #include "support/test_company.h"
 
 namespace checkbook {
 namespace {
 
+using testing::AnyOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Optional;
 using testing::StartsWith;
 
 // A stream on which something else happens when it is first read or written.
@@ -31,6 +37,32 @@ class SlowStream final : public std::streambuf {
 
   std::function<void()> meanwhile_;
 };
+
+// What dump writes, or the error that it gives, with `folder` mounted read-only as a backup may be;
+// nothing where the machine does not let a test mount.
+std::optional<std::string> DumpFromReadOnlyDisk(const std::string& folder, std::string_view file) {
+  const TemporaryFolder outside;
+  const std::string answer = outside.Path() + "answer";
+  ChildProcess child{[&] {
+    const char* const path = folder.c_str();
+    if (unshare(CLONE_NEWNS) != 0 ||
+        mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount(path, path, nullptr, MS_BIND, nullptr) != 0 ||
+        mount(nullptr, path, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) {
+      return;
+    }
+    std::ostringstream lines;
+    try {
+      DumpRecords(folder, file, lines);
+    } catch (const CommandError& error) {
+      lines << error.what();
+    }
+    WriteFile(answer, lines.str());
+  }};
+  EXPECT_EQ(child.Wait(), ChildProcess::Finished);
+  if (!std::filesystem::exists(answer)) return std::nullopt;
+  return ReadFile(answer);
+}
 
 class RecordExchangeTest : public testing::Test {
  protected:
@@ -271,6 +303,32 @@ TEST_F(RecordExchangeTest, StationsWriteWhileAStreamIsSlow) {
   std::ostream out{&output};
   DumpRecords(company.Path(), "CBCTRL", out);
   EXPECT_EQ(company.Images("CBCTRL").size(), 2U);
+}
+
+TEST_F(RecordExchangeTest, DumpsFromAReadOnlyDiskButNeverHalfACommit) {
+  const std::string summary = "1000.008803      100.00        0.00\n";
+  Load("CB2GL", summary + "4000.008803        0.00      100.00\n");
+  const std::string before = Dump("CB2GL");
+  const std::optional<std::string> read_only = DumpFromReadOnlyDisk(company.Path(), "CB2GL");
+  if (!read_only) GTEST_SKIP() << "this machine does not let the test mount a folder";
+  EXPECT_EQ(read_only, before);
+
+  // A load that was killed left a journal, which cannot be played back on such a disk.
+  const auto load = [&](const TestCompany& books) {
+    std::istringstream lines{summary};
+    LoadRecords(books.Path(), "CB2GL", lines, LoadMode::Replace);
+  };
+  bool refused = false;
+  for (int n = 1, struck = 1; struck; ++n) {
+    SCOPED_TRACE(n);
+    const TestCompany copy{company};
+    struck = FailingDisk::Run(copy.Path(), n, FailingDisk::KillProcess, [&] { load(copy); });
+    const std::optional<std::string> answer = DumpFromReadOnlyDisk(copy.Path(), "CB2GL");
+    const auto journal_named = HasSubstr("CB2GL.DAT-journal: Access denied");
+    EXPECT_THAT(answer, Optional(AnyOf(before, summary, journal_named)));
+    refused = refused || (answer && answer->find("journal") != std::string::npos);
+  }
+  EXPECT_TRUE(refused);
 }
 
 TEST_F(RecordExchangeTest, NoFailurePassesForSuccess) {
