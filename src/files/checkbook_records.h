@@ -84,6 +84,11 @@ struct GlDistributionRecord : ItemRecord<86> {
   RECORD_FIELD(LineNumber, 84, 3);    // "000" is the bank's own line
 
   bool IsPosted() const { return GlPostedFlag() == "Y"; }
+
+  // A line of a transfer that names another bank account, where its posting files the other side.
+  bool NamesOtherBank() const {
+    return EntryType() == "T" && DistributionAccount() != BankGlAccount();
+  }
 };
 
 // CBPOST: the checks, voids and deposits that payables and receivables leave for the checkbook.

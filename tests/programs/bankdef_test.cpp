@@ -229,6 +229,50 @@ TEST_F(BankDefTest, AnUnpostedItemStopsADeleteEvenIfItArrivesDuringTheQuestion) 
   }
 }
 
+// An unposted line that the account's delete would strand, whether the account's own or that of a
+// transfer which names it. A posted transfer that names it is no hindrance.
+struct StrandedLine {
+  std::string_view what;
+  CheckbookMasterRecord entry;
+  LineFacts line;
+  std::string_view refusal;
+};
+void PrintTo(const StrandedLine& stranded, std::ostream* out) { *out << stranded.what; }
+
+class BankDefStrandedLineTest : public BankDefTest,
+                                public testing::WithParamInterface<StrandedLine> {};
+
+TEST_P(BankDefStrandedLineTest, StopsADeleteEvenIfItArrivesDuringTheQuestion) {
+  AddAccounts(2);
+  AddDependents("1000.00");
+  const CheckbookMasterRecord posted = Item({.account = "1001.00", .kind = "DT"});
+  company.Add(std::vector{Line(posted, {"001", "1000.00", "", "100.00"})});
+  Start().Type(Join(FindFirst, "<F3>y"));
+  EXPECT_EQ(Message(25), "Press <Enter> to delete.  Press <Esc> to abort.");
+
+  GlDistributionRecord line = Line(GetParam().entry, GetParam().line);
+  line.GlPostedFlag() = "N";
+  company.Add(std::vector{line});
+  for (const std::string& keys : {std::string{"<Enter>x"}, Join(FindFirst, "<F3>yx")}) {
+    Type(keys);
+    EXPECT_TRUE(Message(24).starts_with(GetParam().refusal)) << keys;
+    Type("<Esc>");
+    EXPECT_EQ(Counts(), "2222");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , BankDefStrandedLineTest,
+    testing::Values(StrandedLine{"Transfer",
+                                 Item({.account = "1001.00", .kind = "DT", .number = "0001002"}),
+                                 {"001", "1000.00", "", "100.00"},
+                                 "You must post the transfers of 1001.00 before you delete"},
+                    StrandedLine{"HalfPosted",
+                                 Item({.number = "0001002"}),
+                                 {"000", "1000.00", "100.00"},
+                                 "You must post all miscellaneous items"}),
+    [](const auto& test) { return std::string{test.param.what}; });
+
 TEST_F(BankDefTest, ADeleteThatIsRefusedOrFailsKeepsEveryRecord) {
   AddAccounts(1);
   AddDependents("1000.00");

@@ -146,7 +146,7 @@ TEST(MiscPostingTest, ATotalThatOutgrowsItsFieldStopsThePosting) {
 
 TEST(MiscPostingTest, AMirrorItemTakesTheFirstFreeVariationOfItsNumber) {
   TestCompany company;
-  company.Add(BankAccount());
+  company.Add(std::vector{BankAccount(), BankAccount({.account = "1010.00"})});
   company.Add(Item({.account = "1010.00", .kind = "DT", .number = "T000123"}));
   const CheckbookMasterRecord transfer = Item({.kind = "DT", .number = "0000123", .flags = "NN "});
   company.Add(std::vector{Line(transfer, {"001", "1010.00", "100.00"}),
@@ -156,6 +156,43 @@ TEST(MiscPostingTest, AMirrorItemTakesTheFirstFreeVariationOfItsNumber) {
   EXPECT_THAT(PostedItems(company),
               ElementsAre("1010.00DTT000123", "1010.00DTTA00123", "1010.00DTTB00123"));
   EXPECT_THAT(HistoryItems(company), ElementsAre("1010.00DTTA00123", "1010.00DTTB00123"));
+}
+
+// Another station deleted the other account after the list was printed: the transfer keeps its
+// item and every line unposted, and is posted whole once the account is back.
+TEST(MiscPostingTest, ATransferToAnAccountThatIsGoneWaitsWholeForIt) {
+  for (const bool ledger : {true, false}) {
+    SCOPED_TRACE(ledger);
+    TestCompany undisturbed;
+    EnterAMonth(undisturbed);
+    Station reference{undisturbed};
+    reference.block.GLInstalled = ledger;
+    Post(reference);
+
+    TestCompany company;
+    EnterAMonth(company);
+    company.Delete(BankAccount({.account = "1010.00"}));
+    Station station{company};
+    station.block.GLInstalled = ledger;
+    Post(station);
+    EXPECT_EQ(Trim(station.Row(25)),
+              "Transfer 0001004 not posted: there is no bank account 1010.00.  Press <Enter>.");
+    station.Type("<Enter>");
+    EXPECT_EQ(station.Next(), MenuProgram);
+    EXPECT_THAT(PostedItems(company), ElementsAre("1000.00DD0001002", "1000.00WW0001003"));
+    EXPECT_THAT(HistoryItems(company), testing::UnorderedElementsAreArray(PostedItems(company)));
+    EXPECT_THAT(Identities<GlDistributionRecord>(company, &GlDistributionRecord::IsPosted),
+                testing::UnorderedElementsAre("1000.00DD0001002", "1000.00DD0001002",
+                                              "1000.00WW0001003", "1000.00WW0001003"));
+    for (const std::string& summary : company.Images("CB2GL")) {
+      EXPECT_FALSE(summary.starts_with("1010.00")) << summary;
+    }
+
+    company.Add(BankAccount({.account = "1010.00"}));
+    Post(station);
+    EXPECT_EQ(station.Row(25), "");
+    EXPECT_EQ(Books(company), Books(undisturbed));
+  }
 }
 
 TEST(MiscPostingTest, WhicheverWriteFailsTheNextPostingCompletesTheBooks) {

@@ -29,6 +29,12 @@ bool AccountDeletion::Confirm() {
         "You must post all miscellaneous items before you delete this account.  Press <Esc>.");
     return false;
   }
+  if (!confirmed_.transfer_from.empty()) {
+    console_.Beep();
+    console_.ShowMessageAndWait(Join("You must post the transfers of ", confirmed_.transfer_from,
+                                     " before you delete this account.  Press <Esc>."));
+    return false;
+  }
   return confirmed_ == Dependents{} || AskAboutDependents();
 }
 
@@ -58,6 +64,19 @@ AccountDeletion::Dependents AccountDeletion::FindDependents() {
     found.master = true;
     found.unposted = !item.IsPosted();
     return found.unposted ? Walk::Stop : Walk::Continue;
+  });
+  if (found.unposted) return found;
+
+  // A line of the account's own that a posting left half way would never reach the general
+  // ledger, and posting a transfer that names the account would file its other side here.
+  ForEachRecord(files_.distribution, [&](const GlDistributionRecord& line) {
+    if (line.IsPosted()) return Walk::Continue;
+    if (line.BankGlAccount() == account) {
+      found.unposted = true;
+    } else if (line.NamesOtherBank() && line.DistributionAccount() == account) {
+      found.transfer_from = line.BankGlAccount();
+    }
+    return found.unposted || !found.transfer_from.empty() ? Walk::Stop : Walk::Continue;
   });
   return found;
 }

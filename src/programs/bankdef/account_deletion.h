@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "files/data_files.h"
 
 namespace checkbook {
@@ -10,8 +12,8 @@ class AccountDeletion {
  public:
   AccountDeletion(DataFiles& files, Console& console) : files_{files}, console_{console} {}
 
-  // Tells the user what would go with the account, and asks. False when the user declines, or when
-  // an item of the account is not posted yet.
+  // Tells the user what would go with the account, and asks. False when the user declines, when an
+  // item of the account is not posted yet, or when an unposted transfer names the account.
   bool Confirm();
 
   // The outcome of deleting the control record, which must be current. If other stations have
@@ -25,6 +27,7 @@ class AccountDeletion {
     bool master = false;
     bool post = false;
     bool history = false;
+    std::string transfer_from;  // the account of an unposted transfer that names this one
 
     bool operator==(const Dependents&) const = default;
   };

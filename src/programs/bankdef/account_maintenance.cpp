@@ -53,7 +53,7 @@ void AccountMaintenance::OnCloseFiles() {
 
 void AccountMaintenance::ApplyOpToRelatedFiles(FileOperation operation) {
   ApplyOpToFiles(operation, {&files_.master, &files_.transfer_in, &files_.history,
-                             &files_.gl_account, &files_.gl_control});
+                             &files_.distribution, &files_.gl_account, &files_.gl_control});
 }
 
 void AccountMaintenance::SetFileHandleCount(int count) {

@@ -1,5 +1,7 @@
 #include "programs/dwledgr/misc_posting.h"
 
+#include <algorithm>
+
 #include "files/posting_lock.h"
 #include "files/selected_account.h"
 #include "files/unit_of_work.h"
@@ -14,10 +16,6 @@ constexpr int FromMenu = 0;
 constexpr int AfterReport = 10;
 
 constexpr int ProgressRow = 13;
-
-bool MovesMoneyBetweenBanks(const GlDistributionRecord& line) {
-  return line.EntryType() == "T" && line.DistributionAccount() != line.BankGlAccount();
-}
 
 // The other side of a transfer, in the account that the line names.
 CheckbookMasterRecord MirrorItemOf(const GlDistributionRecord& line) {
@@ -87,16 +85,50 @@ void MiscPosting::PostMiscItems() {
       station_,
       {&files_.control, &files_.master, &files_.history, &files_.distribution, &files_.gl_summary}};
   lock.LockPostingFiles();
+  FindLeftTransfers();
   PostItems();
   PostLines();
   lock.ReleasePostingFiles();
   station_.CloseStationRecord();
+  TellOfLeftTransfers();
+}
+
+// Under the lock, so that no account is deleted between this look and the posting.
+void MiscPosting::FindLeftTransfers() {
+  ForEachOfAccount(
+      files_.distribution, account_,
+      [&](const GlDistributionRecord& line) {
+        if (line.IsPosted() || line.TransactionDate() > PostingCutoff) return;
+        if (!line.NamesOtherBank() || IsLeft(line.EntryClass(), line.TransactionNumber())) return;
+        files_.control.Record().BankGlAccount() = line.DistributionAccount();
+        if (files_.CallBankControlFile(OpGetEqual) == StatusOk) return;
+        left_.push_back({std::string{line.EntryClass()}, std::string{line.TransactionNumber()},
+                         std::string{line.DistributionAccount()}});
+      },
+      EntryKey);
+}
+
+bool MiscPosting::IsLeft(std::string_view entry_class, std::string_view number) const {
+  return std::ranges::any_of(left_, [&](const LeftTransfer& left) {
+    return left.entry_class == entry_class && left.number == number;
+  });
+}
+
+// After the posting, since no key is awaited while it holds the files.
+void MiscPosting::TellOfLeftTransfers() {
+  for (const LeftTransfer& left : left_) {
+    console_.Beep();
+    console_.ShowMessageAndWait(Join("Transfer ", left.number,
+                                     " not posted: there is no bank account ", left.missing_account,
+                                     ".  Press <Enter>."));
+  }
 }
 
 // Copies the account's unposted items, up to the posting date, into history.
 void MiscPosting::PostItems() {
   ForEachOfAccount(files_.master, account_, [&](CheckbookMasterRecord& item) {
     if (item.IsPosted() || item.TransactionDate() > PostingCutoff) return;
+    if (IsLeft(item.EntryClass(), item.TransactionNumber())) return;
     console_.PrintAt(ProgressRow, 49, Join(item.TransactionNumber(), ' ', item.TransactionDate()));
     UnitOfWork unit{run_.runtime};
     files_.history.Record() = HistoryOf(item);
@@ -113,12 +145,13 @@ void MiscPosting::PostLines() {
   ForEachRecord(files_.distribution, [&](GlDistributionRecord& line) {
     if (line.BankGlAccount() != account_ || line.IsPosted()) return;
     if (line.TransactionDate() > PostingCutoff) return;
+    if (IsLeft(line.EntryClass(), line.TransactionNumber())) return;
     UnitOfWork unit{run_.runtime};
     if (line.AccountingPeriod() < PostingOpenPeriod) line.AccountingPeriod() = PostingOpenPeriod;
     AddToSummary(line);
     line.GlPostedFlag() = "Y";
     RequireWritten(files_.CallDistributionFile(OpUpdate));
-    if (MovesMoneyBetweenBanks(line)) AddPostedItem(files_, MirrorItemOf(line));
+    if (line.NamesOtherBank()) AddPostedItem(files_, MirrorItemOf(line));
     unit.Commit();
   });
 }

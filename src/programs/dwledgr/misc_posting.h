@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "files/data_files.h"
 #include "files/station_file.h"
@@ -13,6 +15,9 @@ namespace checkbook {
 //
 // An item with its history record is one unit of work; so is a line with its summary and its mirror
 // item. Each carries its own posted flag, so the next posting finishes one that was interrupted.
+//
+// A transfer that names a bank account which is no longer on file is left whole, item and lines,
+// and the user is told of it before the posting hands back.
 class MiscPosting final : public FunctionProgram {
  public:
   using FunctionProgram::FunctionProgram;
@@ -28,12 +33,23 @@ class MiscPosting final : public FunctionProgram {
   void PostItems();
   void PostLines();
   void AddToSummary(const GlDistributionRecord& line);
+  void FindLeftTransfers();
+  bool IsLeft(std::string_view entry_class, std::string_view number) const;
+  void TellOfLeftTransfers();
+
+  // A transfer that the posting leaves, and the account that is missing.
+  struct LeftTransfer {
+    std::string entry_class;
+    std::string number;
+    std::string missing_account;
+  };
 
   DataFiles files_{run_};
   StationFile station_{files_.gateway};
   std::string account_;
   std::string PostingCutoff;      // YYMMDD
   std::string PostingOpenPeriod;  // YYMM; blank without a general ledger
+  std::vector<LeftTransfer> left_;
 };
 
 }  // namespace checkbook
