@@ -1,6 +1,7 @@
 #include "suite/command_line/arguments.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "frame/text.h"
 #include "suite/system/command_error.h"
@@ -57,8 +58,12 @@ std::optional<std::string> Arguments::ValueOf(std::string_view option) const {
   return Has(option) ? std::optional{values_.at(option)} : std::nullopt;
 }
 
+// The folder's real path: the files in it are opened through no symbolic link, while the folder
+// itself may well be reached through one.
 std::string Arguments::DataPath() const {
-  const std::string& folder = Operand("DIR");
+  std::error_code unknown;  // then the folder is named as it was given, and opening it will tell
+  const std::filesystem::path real = std::filesystem::weakly_canonical(Operand("DIR"), unknown);
+  const std::string folder = unknown ? Operand("DIR") : real.string();
   return folder.ends_with('/') ? folder : folder + '/';
 }
 

@@ -82,7 +82,8 @@ void MakeCompany(const std::string& data_path) {
 }
 
 void MakeSampleCompany(const std::string& data_path, const LocalTime& today) {
-  const fs::path sample = ShareFolder() / "sample" / "";
+  // Its real path, since no link is followed to a settings file; the build's tree has one.
+  const fs::path sample = fs::weakly_canonical(ShareFolder() / "sample") / "";
   Make(data_path, ReadCompanySettings(sample), [&] {
     for (const CatalogEntry& file : CompanyFileEntries()) {
       const fs::path source = sample / Join(file.name, ".txt");

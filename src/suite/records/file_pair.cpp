@@ -28,7 +28,7 @@ CreateBlock ReadCreateBlock(const Descriptor& file) {
 }
 
 void RemoveIfThere(const std::string& path) {
-  if (unlink(path.c_str()) != 0 && errno != ENOENT) throw RunTimeError{ErrorNumberOf(errno)};
+  if (RemoveFile(path) != 0 && errno != ENOENT) throw RunTimeError{ErrorNumberOf(errno)};
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ bool ReplaceFilePair(const FilePair& target, const FilePair& source, const FileS
 
     // The file is replaced whatever these two say, and the next commit syncs the folder again.
     fsync(folder.Number());
-    unlink(source.index.c_str());
+    RemoveFile(source.index);
     return true;
   } catch (const RunTimeError&) {
     return false;

@@ -32,16 +32,11 @@ ErrorNumber ErrorNumberOfResult(int result_code, int system_error) {
 }
 
 // SQLite does not always say why it cannot open a file, and takes some relative names for URIs.
-// It is given the folder's real path, since it refuses a symbolic link anywhere in the name, and
-// the folder may well be reached through one; the file itself must be no link.
+// It refuses a symbolic link anywhere in the name, in place of a station's folder too, so a
+// company is reached by its real path.
 std::string ExistingFile(const std::string& path) {
   if (access(path.c_str(), R_OK) != 0) throw RunTimeError{ErrorNumberOf(errno)};
-  const std::filesystem::path name{path};
-  std::error_code failure;
-  const std::filesystem::path folder =
-      std::filesystem::canonical(name.has_parent_path() ? name.parent_path() : ".", failure);
-  if (failure) throw RunTimeError{ErrorNumberOf(failure.value())};
-  return folder / name.filename();
+  return path.starts_with('/') ? path : "./" + path;
 }
 
 // Somebody else put a link in place of the file, so the user is told which file it is.

@@ -1,7 +1,5 @@
 #include "suite/records/work_file.h"
 
-#include <unistd.h>
-
 namespace checkbook {
 
 WorkFile::WorkFile(FilePair files, std::chrono::milliseconds patience)
@@ -50,7 +48,7 @@ void WorkFile::Spoil(ErrorNumber failure) noexcept {
   connection_.RollBack();
   writing_ = false;
   failure_ = failure;
-  unlink(files_.data.c_str());
+  RemoveFile(files_.data);
 }
 
 }  // namespace checkbook

@@ -1,7 +1,9 @@
 #include "suite/system/descriptor.h"
 
 #include <fcntl.h>
+#include <linux/openat2.h>
 #include <sys/file.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <array>
@@ -28,12 +30,30 @@ ErrorNumber ErrorNumberOf(int system_error) {
   }
 }
 
+namespace {
+
+// Refuses a symbolic link anywhere on the way, not only in place of the file: one planted in place
+// of a station's folder would aim the write just as well. Where the kernel cannot refuse them on
+// the way, only the last one is.
+int OpenWithoutLinks(const std::string& path, int flags) {
+  flags |= O_CLOEXEC;
+  const bool creates = (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE;
+  open_how how{.flags = static_cast<std::uint64_t>(flags),
+               .mode = creates ? 0666U : 0U,
+               .resolve = RESOLVE_NO_SYMLINKS};
+  const auto number = syscall(SYS_openat2, AT_FDCWD, path.c_str(), &how, sizeof how);
+  if (number >= 0 || errno != ENOSYS) return static_cast<int>(number);
+  return open(path.c_str(), flags | O_NOFOLLOW, 0666);
+}
+
+}  // namespace
+
 Descriptor::~Descriptor() {
   if (IsOpen()) close(number_);
 }
 
 Descriptor Descriptor::TryOpen(const std::string& path, int flags) {
-  return Descriptor{open(path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, 0666)};
+  return Descriptor{OpenWithoutLinks(path, flags)};
 }
 
 Descriptor Descriptor::Open(const std::string& path, int flags) {
@@ -72,6 +92,14 @@ void Descriptor::Sync() const {
 bool Descriptor::Lock(LockKind kind, std::chrono::milliseconds patience) const {
   const int operation = (kind == LockKind::Shared ? LOCK_SH : LOCK_EX) | LOCK_NB;
   return RetryFor(patience, [&] { return flock(number_, operation) == 0; });
+}
+
+int RemoveFile(const std::string& path) {
+  const std::filesystem::path name{path};
+  const std::string folder = name.has_parent_path() ? name.parent_path().string() : ".";
+  const Descriptor parent{OpenWithoutLinks(folder, O_RDONLY | O_DIRECTORY)};
+  if (!parent.IsOpen()) return -1;
+  return unlinkat(parent.Number(), name.filename().c_str(), 0);
 }
 
 }  // namespace checkbook

@@ -29,8 +29,9 @@ class Descriptor {
   ~Descriptor();
 
   // `flags` are those of open(2). On failure the result is not open, and `errno` says why. A
-  // symbolic link that stands in place of the file is refused with ELOOP, whatever `flags` say:
-  // whoever may write the folder could otherwise aim our writes at a file of the user's own.
+  // symbolic link in the path, in place of the file or of a folder on the way to it, is refused
+  // with ELOOP, whatever `flags` say: whoever may write a folder of the company could otherwise aim
+  // our writes at a file of the user's own. Hence a company is reached by its real path.
   static Descriptor TryOpen(const std::string& path, int flags);
 
   // This and the other routines that return nothing raise a RunTimeError on failure.
@@ -49,5 +50,9 @@ class Descriptor {
  private:
   int number_ = -1;
 };
+
+// Removes the name `path`, as unlink(2) does and with its result, unless a symbolic link leads to
+// its folder: then it fails with ELOOP, and the file that the link would reach stays.
+int RemoveFile(const std::string& path);
 
 }  // namespace checkbook

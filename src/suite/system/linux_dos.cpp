@@ -74,7 +74,7 @@ DosResult LinuxDos::DeleteFile(const std::string& path) {
       keyed ? Descriptor::TryOpen(name.replace_extension(".IDX"), O_RDWR) : Descriptor{};
   if (index.IsOpen() && !index.Lock(LockKind::Exclusive)) return DosAccessDenied;
 
-  if (unlink(path.c_str()) == 0) return DosOk;
+  if (RemoveFile(path) == 0) return DosOk;
   if (errno != ENOENT && errno != ENOTDIR) return DosAccessDenied;
   std::error_code ignored;
   const bool in_a_folder = !name.has_parent_path() || is_directory(name.parent_path(), ignored);

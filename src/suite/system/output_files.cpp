@@ -147,7 +147,7 @@ class PrintJob final : public OutputFile {
 
   // Only once, since the name is then free for other stations.
   void RemoveDraft() {
-    if (!draft_path_.empty()) unlink(std::exchange(draft_path_, {}).c_str());
+    if (!draft_path_.empty()) RemoveFile(std::exchange(draft_path_, {}));
   }
 
   // Another station may take a number first; link then fails, where rename would overwrite.

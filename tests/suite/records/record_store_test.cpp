@@ -300,5 +300,22 @@ TEST_F(RecordStoreTest, NoFileIsOpenedThroughALinkPlantedInItsPlace) {
   EXPECT_EQ(company_.Images("CBMAST").size(), 1);
 }
 
+// One planted in place of the station's folder, where the work files are made anew.
+TEST_F(RecordStoreTest, NoWorkFileIsMadeThroughALinkInPlaceOfTheStationsFolder) {
+  const TemporaryFolder home;
+  const TemporaryFolder stations;
+  for (const char* name : {"CBDETTST.DAT", "CBDETTST.IDX"})
+    WriteFile(home.Path() + name, "precious");
+  fs::create_directory_symlink(home.Path(), stations.Path() + "001");
+  const auto store = OpenRecordStore(path_, stations.Path() + "001/");
+  EXPECT_EQ(ErrorRaisedBy([&] {
+              StoreFile{*store, "CBDETTST", WorkFileEntries().front()};
+            }),
+            ErrorAccessDenied);
+  for (const char* name : {"CBDETTST.DAT", "CBDETTST.IDX"}) {
+    EXPECT_EQ(ReadFile(home.Path() + name), "precious");
+  }
+}
+
 }  // namespace
 }  // namespace checkbook

@@ -57,9 +57,9 @@ TEST(LinuxDos, DeleteFileSaysWhyItDidNot) {
   }
 }
 
-// Whoever may write the company's folder can plant them, to have a user write over a file of the
-// user's own.
-TEST(LinuxDos, RefusesALinkInPlaceOfAFileAndLeavesWhatItNamesAlone) {
+// Whoever may write the company's folders can plant them, in place of a file or of a station's
+// folder, to have a user write over a file of the user's own.
+TEST(LinuxDos, RefusesALinkInPlaceOfAFileOrItsFolderAndLeavesWhatItNamesAlone) {
   const TestCompany company;
   const TemporaryFolder home;
   LinuxDos dos{company.Path(), ""};
@@ -68,18 +68,29 @@ TEST(LinuxDos, RefusesALinkInPlaceOfAFileAndLeavesWhatItNamesAlone) {
       [&](const std::string& path) {
         dos.OpenRandomFile(path)->Write(0, std::span{"x", 1});
       }};
-  for (const auto& open : opens) {
-    WriteFile(home.Path() + "own.txt", "precious");
-    std::filesystem::create_symlink(home.Path() + "own.txt", company.Path() + "planted");
-    try {
-      open(company.Path() + "planted");
-      ADD_FAILURE() << "opened through the link";
-    } catch (const RunTimeError& error) {
-      EXPECT_EQ(error.Number(), ErrorAccessDenied);
-      EXPECT_EQ(error.File(), "planted");
+  const struct {
+    std::string link, target, opened;
+    DosResult deleting;  // a link in place of the file is itself removed, and no more
+  } plantings[] = {
+      {company.Path() + "planted", home.Path() + "own.txt", company.Path() + "planted", DosOk},
+      {company.Path() + "stations", home.Path(), company.Path() + "stations/own.txt",
+       DosAccessDenied}};
+  for (const auto& planting : plantings) {
+    for (const auto& open : opens) {
+      SCOPED_TRACE(planting.opened);
+      WriteFile(home.Path() + "own.txt", "precious");
+      std::filesystem::create_symlink(planting.target, planting.link);
+      try {
+        open(planting.opened);
+        ADD_FAILURE() << "opened through the link";
+      } catch (const RunTimeError& error) {
+        EXPECT_EQ(error.Number(), ErrorAccessDenied);
+        EXPECT_EQ(error.File(), std::filesystem::path{planting.opened}.filename());
+      }
+      EXPECT_EQ(dos.DeleteFile(planting.opened), planting.deleting);
+      EXPECT_EQ(ReadFile(home.Path() + "own.txt"), "precious");
+      std::filesystem::remove(planting.link);
     }
-    EXPECT_EQ(ReadFile(home.Path() + "own.txt"), "precious");
-    std::filesystem::remove(company.Path() + "planted");
   }
 }
 
