@@ -188,6 +188,14 @@ TEST(MiscPostingTest, ATransferToAnAccountThatIsGoneWaitsWholeForIt) {
       EXPECT_FALSE(summary.starts_with("1010.00")) << summary;
     }
 
+    company.Add(BankAccount({.account = "1010.00", .initial_mode = true}));
+    Post(station);
+    EXPECT_EQ(Trim(station.Row(25)),
+              "Transfer 0001004 not posted: 1010.00 is in initial mode.  Press <Enter>.");
+    station.Type("<Enter>");
+    EXPECT_THAT(PostedItems(company), ElementsAre("1000.00DD0001002", "1000.00WW0001003"));
+
+    company.Delete(BankAccount({.account = "1010.00"}));
     company.Add(BankAccount({.account = "1010.00"}));
     Post(station);
     EXPECT_EQ(station.Row(25), "");

@@ -93,7 +93,9 @@ void MiscPosting::PostMiscItems() {
   TellOfLeftTransfers();
 }
 
-// Under the lock, so that no account is deleted between this look and the posting.
+// Under the lock, so that no account is deleted between this look and the posting. An account that
+// was set up again in initial mode takes no transfer either, as it would at the entry: its
+// beginning items would replace the other side.
 void MiscPosting::FindLeftTransfers() {
   ForEachOfAccount(
       files_.distribution, account_,
@@ -101,9 +103,11 @@ void MiscPosting::FindLeftTransfers() {
         if (line.IsPosted() || line.TransactionDate() > PostingCutoff) return;
         if (!line.NamesOtherBank() || IsLeft(line.EntryClass(), line.TransactionNumber())) return;
         files_.control.Record().BankGlAccount() = line.DistributionAccount();
-        if (files_.CallBankControlFile(OpGetEqual) == StatusOk) return;
+        const bool found = files_.CallBankControlFile(OpGetEqual) == StatusOk;
+        if (found && !files_.control.Record().InitialMode()) return;
         left_.push_back({std::string{line.EntryClass()}, std::string{line.TransactionNumber()},
-                         std::string{line.DistributionAccount()}});
+                         Join(found ? "" : "there is no bank account ", line.DistributionAccount(),
+                              found ? " is in initial mode" : "")});
       },
       EntryKey);
 }
@@ -118,9 +122,8 @@ bool MiscPosting::IsLeft(std::string_view entry_class, std::string_view number) 
 void MiscPosting::TellOfLeftTransfers() {
   for (const LeftTransfer& left : left_) {
     console_.Beep();
-    console_.ShowMessageAndWait(Join("Transfer ", left.number,
-                                     " not posted: there is no bank account ", left.missing_account,
-                                     ".  Press <Enter>."));
+    console_.ShowMessageAndWait(
+        Join("Transfer ", left.number, " not posted: ", left.reason, ".  Press <Enter>."));
   }
 }
 

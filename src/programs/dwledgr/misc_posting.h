@@ -16,8 +16,8 @@ namespace checkbook {
 // An item with its history record is one unit of work; so is a line with its summary and its mirror
 // item. Each carries its own posted flag, so the next posting finishes one that was interrupted.
 //
-// A transfer that names a bank account which is no longer on file is left whole, item and lines,
-// and the user is told of it before the posting hands back.
+// A transfer that names a bank account which is no longer on file, or was set up again in initial
+// mode, is left whole, item and lines, and the user is told of it before the posting hands back.
 class MiscPosting final : public FunctionProgram {
  public:
   using FunctionProgram::FunctionProgram;
@@ -37,11 +37,11 @@ class MiscPosting final : public FunctionProgram {
   bool IsLeft(std::string_view entry_class, std::string_view number) const;
   void TellOfLeftTransfers();
 
-  // A transfer that the posting leaves, and the account that is missing.
+  // A transfer that the posting leaves, and why: its other account is missing or in initial mode.
   struct LeftTransfer {
     std::string entry_class;
     std::string number;
-    std::string missing_account;
+    std::string reason;
   };
 
   DataFiles files_{run_};
