@@ -51,11 +51,15 @@ class LayoutValues {
   std::vector<ValueField> fields_;
 };
 
-// Balances may be negative, and those of an account in initial mode are blank.
+// Balances may be negative, and those of an account in initial mode are blank. The counts are
+// digits: a retention of "-1" months would have a close remove history from after the statement.
 std::vector<ValueField> BankControlValues() {
   using Record = BankControlRecord;
   constexpr int Balance = Blank | Negative;
   return LayoutValues<Record>{}
+      .Add(&Record::NextTransactionNumber, "last transaction number", ValueKind::Count, Blank)
+      .Add(&Record::DepositClearDays, "days to clear", ValueKind::Count, Blank)
+      .Add(&Record::HistoryRetentionMonths, "history retention", ValueKind::Count, Blank)
       .Add(&Record::StatementDate, "statement date", ValueKind::Date, Blank)
       .Add(&Record::CheckbookBalance, "checkbook balance", ValueKind::Amount, Balance)
       .Add(&Record::BeginningStatementBalance, "beginning statement balance", ValueKind::Amount,

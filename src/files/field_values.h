@@ -16,6 +16,7 @@ enum class ValueKind : std::uint8_t {
   Date,    // YYMMDD, a day of the calendar
   Period,  // YYMM, months 01 to 12
   Code,    // one of `codes`
+  Count,   // digits, such as a number of months
 };
 
 struct ValueField {

@@ -71,6 +71,9 @@ void CheckValue(const ValueField& field, std::string_view value) {
     case ValueKind::Code:
       return Require(!IsBlank(value) && field.codes.find(value) != std::string_view::npos,
                      field.name, value, ChoiceRule(field));
+    case ValueKind::Count:
+      return Require(IsDigits(Trim(value)), field.name, value,
+                     Join("is ", or_blank, " whole number"));
   }
 }
 

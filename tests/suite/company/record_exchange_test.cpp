@@ -205,6 +205,10 @@ TEST_F(RecordExchangeTest, ChecksEveryAmountDatePeriodClassAndFlagOfEveryFile) {
 
       {"CBCTRL", account([](Account& a) { a.StatementDate() = "880230"; }),
        "the statement date \"880230\" is neither blank nor a date"},
+      {"CBCTRL", account([](Account& a) { a.HistoryRetentionMonths() = "-1"; }),
+       "the history retention \"-1\" is neither blank nor a whole number"},
+      {"CBCTRL", account([](Account& a) { a.NextTransactionNumber() = "ABCDEFG"; }),
+       "the last transaction number \"ABCDEFG\""},
       {"CBCTRL", account([](Account& a) { a.CheckbookBalance() = "       6x.00"; }),
        "the checkbook balance \"6x.00\" is not from -99999999.99"},
       {"CBCTRL", account([](Account& a) { a.EndingStatementBalance() = "      --5.00"; }),
