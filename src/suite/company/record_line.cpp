@@ -48,33 +48,44 @@ std::string ChoiceRule(const ValueField& field) {
   return rule;
 }
 
-void CheckAmount(const ValueField& field, std::string_view value) {
-  Require(IsAmount(Trim(value), field.may_be_negative), field.name, value,
-          field.may_be_negative
-              ? "is not from -99999999.99 to 999999999.99, with at most two decimals"
-              : "is not from 0.00 to 999999999.99, with at most two decimals");
-  Require(field.may_stand_left || !value.ends_with(' '), field.name, value,
-          "is not right-justified");
+bool IsSound(const ValueField& field, std::string_view value) {
+  switch (field.kind) {
+    case ValueKind::Amount:
+      return IsAmount(Trim(value), field.may_be_negative) &&
+             (field.may_stand_left || !value.ends_with(' '));
+    case ValueKind::Date: return IsValidDate(value);
+    case ValueKind::Period: return IsValidDate(Join(value, "01"));
+    case ValueKind::Code:
+      return !IsBlank(value) && field.codes.find(value) != std::string_view::npos;
+    case ValueKind::Count: return IsDigits(Trim(value));
+  }
+  return false;
+}
+
+// What the value is not. Only a refusal puts the words together: every field of every line that
+// is loaded is checked.
+std::string RuleBroken(const ValueField& field, std::string_view value) {
+  const std::string_view or_blank = field.may_be_blank ? "neither blank nor a" : "no";
+  switch (field.kind) {
+    case ValueKind::Amount:
+      if (!IsAmount(Trim(value), field.may_be_negative)) {
+        return field.may_be_negative
+                   ? "is not from -99999999.99 to 999999999.99, with at most two decimals"
+                   : "is not from 0.00 to 999999999.99, with at most two decimals";
+      }
+      return "is not right-justified";
+    case ValueKind::Date: return Join("is ", or_blank, " date YYMMDD");
+    case ValueKind::Period: return Join("is ", or_blank, " period YYMM");
+    case ValueKind::Code: return ChoiceRule(field);
+    case ValueKind::Count: return Join("is ", or_blank, " whole number");
+  }
+  return {};
 }
 
 // What the programs read from the field is what it says.
 void CheckValue(const ValueField& field, std::string_view value) {
-  if (field.may_be_blank && IsBlank(value)) return;
-  const std::string_view or_blank = field.may_be_blank ? "neither blank nor a" : "no";
-  switch (field.kind) {
-    case ValueKind::Amount: return CheckAmount(field, value);
-    case ValueKind::Date:
-      return Require(IsValidDate(value), field.name, value, Join("is ", or_blank, " date YYMMDD"));
-    case ValueKind::Period:
-      return Require(IsValidDate(Join(value, "01")), field.name, value,
-                     Join("is ", or_blank, " period YYMM"));
-    case ValueKind::Code:
-      return Require(!IsBlank(value) && field.codes.find(value) != std::string_view::npos,
-                     field.name, value, ChoiceRule(field));
-    case ValueKind::Count:
-      return Require(IsDigits(Trim(value)), field.name, value,
-                     Join("is ", or_blank, " whole number"));
-  }
+  if ((field.may_be_blank && IsBlank(value)) || IsSound(field, value)) return;
+  Require(false, field.name, value, RuleBroken(field, value));
 }
 
 void CheckValues(std::string_view record, const CatalogEntry& file) {
