@@ -110,8 +110,9 @@ class Month {
   }
 
   void Post() {
-    NoteWholeRun({"posting n entries of 3 lines", 1500, 30},
-                 Start("DWLEDGR", {"--run", "10", "--account", "1000.00"}));
+    NoteWholeRun(
+        {"posting n entries of 3 lines", 1500, 30},
+        Start("DWLEDGR", {"--run", "10", "--account", "1000.00", "--parameters", Heading()}));
 
     TimedCommand transfers = Start("XFERSIN", {"--run", "10"});
     transfers.UntilShown("to post AR and AP");
