@@ -76,6 +76,13 @@ long CallUnlessRefused(File file, long system_call, Arguments... arguments) {
   return FailingDisk::Refuses(file) ? -1 : syscall(system_call, arguments...);
 }
 
+// The name `path` in the folder open as `folder`, which may be the current one.
+std::string PathAt(int folder, const char* path) {
+  if (folder == AT_FDCWD || path[0] == '/') return path;
+  std::error_code no_folder;
+  return std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(folder), no_folder) / path;
+}
+
 }  // namespace
 
 // Defined in the test program, these take the place of the C library's for the libraries too.
@@ -104,12 +111,16 @@ int ftruncate(int file, off_t size) noexcept {
 
 int ftruncate64(int file, off64_t size) noexcept { return ftruncate(file, size); }
 
-int unlink(const char* path) noexcept {
-  return FailingDisk::Refuses(path) ? -1 : unlinkat(AT_FDCWD, path, 0);
+int unlinkat(int folder, const char* path, int flags) noexcept {
+  return FailingDisk::Refuses(PathAt(folder, path).c_str())
+             ? -1
+             : static_cast<int>(syscall(SYS_unlinkat, folder, path, flags));
 }
 
+int unlink(const char* path) noexcept { return unlinkat(AT_FDCWD, path, 0); }
+
 int linkat(int from_folder, const char* from, int to_folder, const char* to, int flags) noexcept {
-  return FailingDisk::Refuses(to)
+  return FailingDisk::Refuses(PathAt(to_folder, to).c_str())
              ? -1
              : static_cast<int>(syscall(SYS_linkat, from_folder, from, to_folder, to, flags));
 }

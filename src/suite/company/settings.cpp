@@ -1,9 +1,11 @@
 #include "suite/company/settings.h"
 
-#include <filesystem>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include "frame/text.h"
 #include "runtime/keyboard.h"
+#include "suite/system/descriptor.h"
 
 namespace checkbook {
 namespace {
@@ -45,9 +47,13 @@ HandOverBlock NewHandOverBlock(const CompanySettings& settings, const std::strin
   block.StationNumber = station_number;
   block.PrintCommand = settings.print_command;
   if (settings.network) {
-    block.WorkPath += Join("stations/", ZeroFilled(station_number, 3), '/');
-    std::error_code ignored;  // the first work file reports a folder that could not be made
-    std::filesystem::create_directories(block.WorkPath, ignored);
+    const std::string station = ZeroFilled(station_number, 3);
+    block.WorkPath += Join("stations/", station, '/');
+    // Made through no link in place of "stations"; the first work file reports a folder that could
+    // not be made, and the command line a link.
+    mkdir((data_path + "stations").c_str(), 0777);
+    const Descriptor stations = Descriptor::TryOpen(data_path + "stations", O_RDONLY | O_DIRECTORY);
+    if (stations.IsOpen()) mkdirat(stations.Number(), station.c_str(), 0777);
   }
   return block;
 }

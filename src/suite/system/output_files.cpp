@@ -150,20 +150,20 @@ class PrintJob final : public OutputFile {
     if (!draft_path_.empty()) RemoveFile(std::exchange(draft_path_, {}));
   }
 
-  // Another station may take a number first; link then fails, where rename would overwrite.
+  // Another station may take a number first; link then fails, where rename would overwrite. The
+  // draft, which may have no name, is reached through its descriptor, and the folder through no
+  // link that somebody put in its place meanwhile.
   std::string Publish() const {
+    const Descriptor folder = Descriptor::TryOpen(folder_, O_RDONLY | O_DIRECTORY);
+    if (!folder.IsOpen()) throw RunTimeError{ErrorPrinter};
+    const std::string draft = Join("/proc/self/fd/", FormatNumber(draft_.Number()));
     for (std::int64_t number = HighestJobNumber(folder_) + 1;; ++number) {
-      std::string path = Join(folder_, PadLeft(FormatNumber(number), 6, '0'), ".txt");
-      if (LinkDraft(path)) return path;
+      std::string name = Join(PadLeft(FormatNumber(number), 6, '0'), ".txt");
+      if (linkat(AT_FDCWD, draft.c_str(), folder.Number(), name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+        return folder_ + name;
+      }
       if (errno != EEXIST) throw RunTimeError{ErrorPrinter};
     }
-  }
-
-  // An unnamed draft is reached through its descriptor.
-  bool LinkDraft(const std::string& path) const {
-    if (!draft_path_.empty()) return link(draft_path_.c_str(), path.c_str()) == 0;
-    const std::string draft = Join("/proc/self/fd/", FormatNumber(draft_.Number()));
-    return linkat(AT_FDCWD, draft.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0;
   }
 
   std::string folder_;

@@ -140,6 +140,19 @@ TEST(PrintJob, ThatIsCutOffLeavesNothingBehind) {
   EXPECT_TRUE(std::filesystem::is_empty(company.Path() + "printer"));
 }
 
+// The folder swapped for a link while the job is written, so that it would be finished elsewhere.
+TEST(PrintJob, IsFinishedThroughNoLinkInPlaceOfTheFolder) {
+  const TestCompany company;
+  const TemporaryFolder home;
+  LinuxDos dos{company.Path(), ""};
+  const auto job = dos.OpenOutputFile(std::string{PrinterDevice});
+  job->Write("page\n");
+  std::filesystem::rename(company.Path() + "printer", company.Path() + "printer.old");
+  std::filesystem::create_directory_symlink(home.Path(), company.Path() + "printer");
+  EXPECT_EQ(ErrorRaisedBy([&] { job->Close(); }), ErrorPrinter);
+  EXPECT_TRUE(std::filesystem::is_empty(home.Path()));
+}
+
 TEST(PrintJob, IsHandedToTheCommandWithoutAShell) {
   const TestCompany company;
   const std::string tray = company.Path() + "$HOME;tray";
