@@ -1,5 +1,7 @@
 #include "suite/kvodispl/report_text.h"
 
+#include <fcntl.h>
+
 #include <algorithm>
 #include <cerrno>
 
@@ -8,7 +10,9 @@
 
 namespace checkbook {
 
-ReportText::ReportText(const std::string& path) : file_{path, std::ios::binary} {
+ReportText::ReportText(const std::string& path)
+    : opened_{Descriptor::Open(path, O_RDONLY)},
+      file_{Join("/proc/self/fd/", std::to_string(opened_.Number())), std::ios::binary} {
   if (!file_) throw RunTimeError{ErrorNumberOf(errno)};
 }
 

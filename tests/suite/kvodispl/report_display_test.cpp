@@ -68,12 +68,26 @@ TEST_F(ReportDisplayTest, GoesOnOrAbandonsAndWarnsOfAPosting) {
   EXPECT_THAT(station.Row(25), testing::Not(HasSubstr("post")));
 }
 
-TEST_F(ReportDisplayTest, AMissingReportIsAnErrorAndNothingIsPosted) {
-  station.block.NextProgram = "DWLEDGR";
-  station.Start("KVODISPL");
-  EXPECT_THAT(station.Text(), HasSubstr("Error 53"));
-  station.Type("<Enter>");
-  EXPECT_EQ(station.Next(), "MENU");
+// A link in place of the report would show the user somebody else's text for it.
+TEST_F(ReportDisplayTest, AMissingOrLinkedReportIsAnErrorAndNothingIsPosted) {
+  const TemporaryFolder home;
+  WriteFile(home.Path() + "forged", "All is well\n");
+  const std::pair<std::function<void()>, const char*> reports[] = {
+      {[] {}, "Error 53"},
+      {[&] {
+         std::filesystem::create_symlink(home.Path() + "forged",
+                                         station.block.WorkPath + "REPORT.TST");
+       },
+       "Error 70"}};
+  for (const auto& [plant, error] : reports) {
+    plant();
+    station.block.NextProgram = "DWLEDGR";
+    station.Start("KVODISPL");
+    EXPECT_THAT(station.Text(), HasSubstr(error));
+    EXPECT_THAT(station.Text(), testing::Not(HasSubstr("All is well")));
+    station.Type("<Enter>");
+    EXPECT_EQ(station.Next(), "MENU");
+  }
 }
 
 }  // namespace
