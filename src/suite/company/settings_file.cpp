@@ -89,6 +89,7 @@ std::string ContentsOf(const std::string& path) {
   if (!file.IsOpen()) {
     const char* reason = errno == ENOENT  ? "no company here; checkbook init makes one"
                          : errno == ELOOP ? "refused, as it is a symbolic link"
+                         : errno == ENXIO ? "refused, as it is no plain file"
                                           : std::strerror(errno);
     throw CommandError{Join(path, ": ", reason)};
   }

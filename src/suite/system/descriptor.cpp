@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <linux/openat2.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -25,7 +26,8 @@ ErrorNumber ErrorNumberOf(int system_error) {
     case EPERM:
     case EROFS:
     case EISDIR:
-    case ELOOP: return ErrorAccessDenied;
+    case ELOOP:
+    case ENXIO: return ErrorAccessDenied;
     default: return ErrorDeviceIo;
   }
 }
@@ -53,14 +55,24 @@ Descriptor::~Descriptor() {
 }
 
 Descriptor Descriptor::TryOpen(const std::string& path, int flags) {
-  return Descriptor{OpenWithoutLinks(path, flags)};
+  // Without waiting: a FIFO would not open until somebody came to its other end.
+  Descriptor file{OpenWithoutLinks(path, flags | O_NONBLOCK)};
+  struct stat facts {};
+  if (!file.IsOpen() || fstat(file.number_, &facts) != 0) return Descriptor{};
+  if (!S_ISREG(facts.st_mode) && !S_ISDIR(facts.st_mode)) {
+    errno = ENXIO;
+    return Descriptor{};
+  }
+  if ((flags & O_NONBLOCK) == 0)
+    fcntl(file.number_, F_SETFL, fcntl(file.number_, F_GETFL) & ~O_NONBLOCK);
+  return file;
 }
 
 Descriptor Descriptor::Open(const std::string& path, int flags) {
   Descriptor file = TryOpen(path, flags);
   if (file.IsOpen()) return file;
-  // Somebody else put the link there, so the user is told which file it is.
-  if (errno == ELOOP) {
+  // Somebody else put the link or FIFO there, so the user is told which file it is.
+  if (errno == ELOOP || errno == ENXIO) {
     throw RunTimeError{ErrorAccessDenied, std::filesystem::path{path}.filename().string()};
   }
   throw RunTimeError{ErrorNumberOf(errno)};

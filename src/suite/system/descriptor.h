@@ -31,7 +31,8 @@ class Descriptor {
   // `flags` are those of open(2). On failure the result is not open, and `errno` says why. A
   // symbolic link in the path, in place of the file or of a folder on the way to it, is refused
   // with ELOOP, whatever `flags` say: whoever may write a folder of the company could otherwise aim
-  // our writes at a file of the user's own. Hence a company is reached by its real path.
+  // our writes at a file of the user's own. Hence a company is reached by its real path. Anything
+  // but a plain file or a folder, such as a FIFO that would never open, is refused with ENXIO.
   static Descriptor TryOpen(const std::string& path, int flags);
 
   // This and the other routines that return nothing raise a RunTimeError on failure.

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -91,6 +92,12 @@ TEST(LinuxDos, RefusesALinkInPlaceOfAFileOrItsFolderAndLeavesWhatItNamesAlone) {
       EXPECT_EQ(ReadFile(home.Path() + "own.txt"), "precious");
       std::filesystem::remove(planting.link);
     }
+  }
+
+  // Nor a FIFO, which would not open until somebody came to its other end.
+  mkfifo((company.Path() + "planted").c_str(), 0666);
+  for (const auto& open : opens) {
+    EXPECT_EQ(ErrorRaisedBy([&] { open(company.Path() + "planted"); }), ErrorAccessDenied);
   }
 }
 
