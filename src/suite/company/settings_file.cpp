@@ -83,9 +83,9 @@ void ReadLine(std::string line, CompanySettings& settings, std::set<std::string>
 // Far more than any settings need.
 constexpr off_t LargestFileBytes = 64 * 1024;
 
-// Opened without waiting, since a FIFO would not open until somebody wrote to it.
+// A FIFO or device is refused as it is opened, without waiting; a folder only here.
 std::string ContentsOf(const std::string& path) {
-  const Descriptor file = Descriptor::TryOpen(path, O_RDONLY | O_NONBLOCK);
+  const Descriptor file = Descriptor::TryOpen(path, O_RDONLY);
   if (!file.IsOpen()) {
     const char* reason = errno == ENOENT  ? "no company here; checkbook init makes one"
                          : errno == ELOOP ? "refused, as it is a symbolic link"
