@@ -33,6 +33,12 @@ FileStamp KeyedFile::Stamp() const {
   return IsInUse() ? gateway_.Run().runtime.records.StampOf(FileName()) : FileStamp{};
 }
 
+FileStamp StampOf(std::initializer_list<const KeyedFile*> files) {
+  FileStamp stamp;
+  for (const KeyedFile* file : files) stamp += file->Stamp();
+  return stamp;
+}
+
 bool KeyedFile::IsInUse() const {
   const HandOverBlock& block = gateway_.Run().block;
   switch (access_.guard) {

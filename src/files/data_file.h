@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -58,6 +59,9 @@ class KeyedFile : public Interface {
   int state_word_ = 0;
   int handle_ = 0;
 };
+
+// Of several open files together: another stamp once any of them is written.
+FileStamp StampOf(std::initializer_list<const KeyedFile*> files);
 
 // A keyed file with its record buffer: reads fill Record(), and writes store it.
 template <typename RecordType>

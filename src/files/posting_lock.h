@@ -1,12 +1,18 @@
 #pragma once
 
 #include <initializer_list>
+#include <string_view>
 #include <vector>
 
 #include "files/data_file.h"
 #include "files/station_file.h"
 
 namespace checkbook {
+
+// What a posting says when the files that its list was made from have been written since: it has
+// posted none of it, and has the list made again unless the user leaves with Esc.
+inline constexpr std::string_view ChangedSinceListed =
+    "Items changed since the list: nothing was posted.  Press <Enter> to list again.";
 
 // A posting's hold on its files: between LockPostingFiles and ReleasePostingFiles no other station
 // writes, and the posting's writes are one storage transaction. Never wait for a key meanwhile.

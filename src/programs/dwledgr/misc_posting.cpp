@@ -85,12 +85,33 @@ void MiscPosting::PostMiscItems() {
       station_,
       {&files_.control, &files_.master, &files_.history, &files_.distribution, &files_.gl_summary}};
   lock.LockPostingFiles();
+  if (!IsAsListed()) {
+    lock.ReleasePostingFiles();
+    station_.CloseStationRecord();
+    OfferNewList();
+    return;
+  }
   FindLeftTransfers();
   PostItems();
   PostLines();
   lock.ReleasePostingFiles();
   station_.CloseStationRecord();
   TellOfLeftTransfers();
+}
+
+// Under the lock, so that nothing can come between this look and the posting. Without a list, as
+// when the step is started by hand, whatever is there is posted.
+bool MiscPosting::IsAsListed() const {
+  return block_.ListedMiscItems.empty() ||
+         block_.ListedMiscItems == StampOf({&files_.master, &files_.distribution});
+}
+
+// DWPRINT lists again with the date and destination that were chosen, and hands back to this step.
+void MiscPosting::OfferNewList() {
+  console_.Beep();
+  if (console_.ShowMessageAndWait(ChangedSinceListed) == KeyEsc) return;
+  block_.RunParameter = "2";
+  block_.NextProgram = "DWPRINT";
 }
 
 // Under the lock, so that no account is deleted between this look and the posting. An account that

@@ -13,6 +13,9 @@ namespace checkbook {
 // DWLEDGR: posts what was entered for the selected account, up to a date. The menu starts it to
 // have DWPRINT list the unposted items, and DWPRINT starts it again to post them.
 //
+// It posts only what the list showed: if another station has written the items or their lines
+// since DWPRINT listed them, it posts none of them, and has them listed again.
+//
 // An item with its history record is one unit of work; so is a line with its summary and its mirror
 // item. Each carries its own posted flag, so the next posting finishes one that was interrupted.
 //
@@ -30,6 +33,8 @@ class MiscPosting final : public FunctionProgram {
   [[noreturn]] void RunMiscPosting();
   [[noreturn]] void PrepareMiscReport();
   void PostMiscItems();
+  bool IsAsListed() const;
+  void OfferNewList();
   void PostItems();
   void PostLines();
   void AddToSummary(const GlDistributionRecord& line);

@@ -86,8 +86,13 @@ void TransferPosting::ConfirmAndPost() {
   constexpr std::string_view Question = "Press <Enter> to post AR and AP,  Press <Esc> to abort.";
   if (console_.ShowMessageAndWait(Question) == KeyEsc) return;
   run_.runtime.dos.SetFileHandleCount(EnlargedHandleCount);
-  PostTransfers();
+  const bool posted = PostTransfers();
   OnCloseFiles();
+  if (!posted) {
+    console_.Beep();
+    if (console_.ShowMessageAndWait(ChangedSinceListed) == KeyEsc) return;
+    PrepareTransferReport();
+  }
 
   console_.ShowNewScreen();
   console_.ShowMessage(12, "Posting is complete.  Press any key to return to the menu.");
@@ -97,7 +102,7 @@ void TransferPosting::ConfirmAndPost() {
   console_.WaitForKey();
 }
 
-void TransferPosting::PostTransfers() {
+bool TransferPosting::PostTransfers() {
   console_.ShowNewScreen();
   console_.PrintAt(ProgressRow, 22, "Posting transaction  ");
   ApplyOpToFiles(OpOpen, {&files_.control, &files_.master, &files_.history, &files_.transfer_in,
@@ -106,19 +111,21 @@ void TransferPosting::PostTransfers() {
 
   PostingLock lock{files_.gateway, station_, {&files_.master, &files_.history}};
   lock.LockPostingFiles();
-  const bool as_listed = IsAsListed();
+  // Under the lock, so that nothing can be delivered between this look and the posting.
+  const bool listed = !block_.ListedPostFile.empty();
+  if (listed && block_.ListedPostFile != files_.transfer_in.Stamp()) {
+    lock.ReleasePostingFiles();
+    station_.CloseStationRecord();
+    return false;
+  }
   ForEachRecord(files_.transfer_in, [&](const TransferInRecord& transfer) {
     if (files_.ReadBankAccount(transfer.BankGlAccount()) == StatusOk) TakeIn(transfer);
   });
   // Before the release, while nobody can deliver a record that the walk has not seen.
-  if (as_listed) files_.CreateFile(files_.transfer_in, files_.transfer_in.DictionaryName());
+  if (listed) files_.CreateFile(files_.transfer_in, files_.transfer_in.DictionaryName());
   lock.ReleasePostingFiles();
   station_.CloseStationRecord();
-}
-
-// Only what the list named may be dropped: without one, the records of unknown accounts stay.
-bool TransferPosting::IsAsListed() const {
-  return !block_.ListedPostFile.empty() && block_.ListedPostFile == files_.transfer_in.Stamp();
+  return true;
 }
 
 void TransferPosting::TakeIn(const TransferInRecord& transfer) {

@@ -12,7 +12,8 @@ namespace checkbook {
 //
 // A post record leaves CBPOST in the unit of work that takes it in, so that happens exactly once.
 // The records of unknown accounts, of which the printed report has warned, are dropped at the end.
-// If CBPOST has changed since that report, or no report went before, they stay for the next one.
+// If CBPOST has changed since that report, nothing is taken in, and it is listed again. Without a
+// report, as when the step is started by hand, the records of unknown accounts stay for the next.
 class TransferPosting final : public FunctionProgram {
  public:
   using FunctionProgram::FunctionProgram;
@@ -25,8 +26,7 @@ class TransferPosting final : public FunctionProgram {
   [[noreturn]] void RunTransferPosting();
   [[noreturn]] void PrepareTransferReport();
   void ConfirmAndPost();
-  void PostTransfers();
-  bool IsAsListed() const;
+  bool PostTransfers();  // false when CBPOST is no longer as listed, and nothing was taken in
   void TakeIn(const TransferInRecord& transfer);
   bool IsOnFile(const CheckbookMasterRecord& item);
   void ClearVoidedCheck(const CheckbookMasterRecord& void_item);
