@@ -39,7 +39,7 @@ struct HandOverBlock {
 
   // What a step has shown the user, for the later step that acts on it. Empty before that.
   FileStamp ListedPostFile;       // CBPOST as XFERRPT listed it
-  FileStamp ListedMiscItems;      // CBMAST and CBGLDET as DWPRINT listed them
+  FileStamp ListedMiscItems;      // the account, and CBMAST and CBGLDET, as DWPRINT listed them
   std::string LastStatementDate;  // the account's, when the reconciliation began
 
   // The station's own, set when it opens the company.

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <functional>
 
+#include "files/posting_lock.h"
 #include "support/postings.h"
 #include "support/records.h"
+#include "support/report_pages.h"
 #include "support/station.h"
 
 namespace checkbook {
@@ -201,6 +204,72 @@ TEST(MiscPostingTest, ATransferToAnAccountThatIsGoneWaitsWholeForIt) {
     EXPECT_EQ(station.Row(25), "");
     EXPECT_EQ(Books(company), Books(undisturbed));
   }
+}
+
+// Another station writes while the list waits to be confirmed. Nothing is posted then, and the list
+// is printed again, with its date, before anything is.
+TEST(MiscPostingTest, PostsNothingThatChangedSinceItWasListed) {
+  const CheckbookMasterRecord withdrawal = Item({.kind = "WW", .number = "0001003", .flags = "NN "});
+  const struct {
+    const char* what;
+    std::function<void(TestCompany&)> change;
+  } changes[] = {
+      {"an entry stored",
+       [](TestCompany& company) { Enter(company, {.number = "0001006"}, "4000.00"); }},
+      {"an entry deleted", [&](TestCompany& company) { company.Delete(withdrawal); }},
+      {"a line added", [&](TestCompany& company) {
+         company.Add(Line(withdrawal, {.line = "002", .debit = "1.00"}));
+       }}};
+  for (const auto& [what, change] : changes) {
+    SCOPED_TRACE(what);
+    TestCompany undisturbed;
+    EnterAMonth(undisturbed);
+    change(undisturbed);
+    Station reference{undisturbed};
+    Post(reference);
+
+    TestCompany company;
+    EnterAMonth(company);
+    Station station{company};
+    station.SelectAccount();
+    station.block.ReportParameters = AccountParameters("033188 P");
+    station.StartChain("DWPRINT");
+    ASSERT_THAT(station.Text(), HasSubstr("Did the report print correctly ?"));
+    change(company);
+    const std::vector<std::string> books = Books(company);
+    station.Type("y");
+    EXPECT_EQ(Trim(station.Row(25)), ChangedSinceListed);
+    EXPECT_EQ(Books(company), books);
+
+    station.Type("<Enter>");
+    ASSERT_THAT(station.Text(), HasSubstr("Did the report print correctly ?"));
+    station.Type("y");
+    EXPECT_EQ(station.Next(), MenuProgram);
+    EXPECT_EQ(Books(company), Books(undisturbed));
+    EXPECT_EQ(company.PrintJobs().size(), 2U);
+  }
+}
+
+// The listed account was deleted at another station, and BANKPIK had another one chosen.
+TEST(MiscPostingTest, PostsNoAccountThatWasNotListed) {
+  TestCompany company;
+  EnterAMonth(company);
+  Station station{company};
+  station.SelectAccount();
+  station.block.ReportParameters = AccountParameters("033188 P");
+  station.StartChain("DWPRINT");
+  company.Delete(BankAccount());
+  station.Type("y");
+  ASSERT_EQ(station.HandOvers().back(), "BANKPIK");
+  station.Type("<Enter>");
+  EXPECT_EQ(Trim(station.Row(25)), ChangedSinceListed);
+  EXPECT_THAT(HistoryItems(company), testing::IsEmpty());
+
+  station.Type("<Enter>");
+  EXPECT_THAT(company.PrintJobs().back(), HasSubstr("Cash Account 1010.00"));
+  station.Type("y");
+  EXPECT_EQ(station.Next(), MenuProgram);
+  EXPECT_THAT(HistoryItems(company), ElementsAre("1010.00DD0001001"));
 }
 
 TEST(MiscPostingTest, WhicheverWriteFailsTheNextPostingCompletesTheBooks) {

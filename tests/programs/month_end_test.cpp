@@ -98,11 +98,7 @@ TEST_F(MonthEndTest, TheTransfersThatWereListedAreTakenIn) {
 
 TEST_F(MonthEndTest, ARecordOfAnUnknownAccountIsDroppedOnlyOnceItWasListed) {
   const TransferInRecord late = PostRecord({.account = "0999.00"});
-  station_.StartChain("XFERSIN");
-  station_.Type("<Enter>y");
   company_.Add(std::vector{late, PostRecord()});
-  station_.Type("<Enter>");
-  EXPECT_THAT(company_.All<TransferInRecord>(), ElementsAre(late));
 
   // Listed into the report file, which nobody is shown, and with no warning.
   station_.block.ReportParameters = "S";

@@ -2,6 +2,7 @@
 
 #include <csignal>
 
+#include "files/posting_lock.h"
 #include "support/postings.h"
 #include "support/records.h"
 #include "support/station.h"
@@ -191,6 +192,35 @@ TEST(TransferPostingTest, ARecordDeliveredTheMomentThePostingEndsStaysForTheNext
   };
   Post(station);
   EXPECT_THAT(company.All<TransferInRecord>(), ElementsAre(late));
+}
+
+// Delivered while the posting waits for its Enter: nothing is taken in or dropped until a list has
+// shown it. Esc leads to the menu, Enter to the list.
+TEST(TransferPostingTest, TakesInNothingThatCameAfterTheList) {
+  TestCompany company;
+  DeliverABatch(company);
+  Station station{company};
+  for (const auto& [number, answer] : {std::pair{"0002098", "<Esc>"}, {"0002099", "<Enter>"}}) {
+    SCOPED_TRACE(number);
+    station.block.RunParameter = "0";
+    station.StartChain("XFERSIN");
+    station.Type("<Enter>y<Enter>");  // prints, confirms and passes the warning of 0999.00
+    ASSERT_THAT(station.Text(), HasSubstr("Press <Enter> to post AR and AP"));
+    company.Add(PostRecord({.kind = "WR", .number = number, .amount = "5000.00"}));
+    const std::vector<std::string> books = Books(company);
+    station.Type("<Enter>");
+    EXPECT_EQ(Trim(station.Row(25)), ChangedSinceListed);
+    EXPECT_EQ(Books(company), books);
+    station.Type(answer);
+  }
+  ASSERT_EQ(station.HandOvers().back(), "KVOROPTS");
+  station.Type("<Enter>");
+  EXPECT_THAT(company.PrintJobs().back(), testing::AllOf(HasSubstr("0002098"), HasSubstr("0002099")));
+  station.Type("y<Enter><Enter>x");
+  EXPECT_EQ(station.Next(), MenuProgram);
+  EXPECT_THAT(company.Images("CBPOST"), testing::IsEmpty());
+  EXPECT_THAT(Items(company), ElementsAre("DA0001001 NNY", "DV0001234 YNY", "WR0001234 YNY",
+                                          "WR0002098 NNY", "WR0002099 NNY"));
 }
 
 TEST(TransferPostingDeathTest, AKilledPostingLosesNoRecord) {

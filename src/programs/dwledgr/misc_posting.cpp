@@ -99,17 +99,22 @@ void MiscPosting::PostMiscItems() {
   TellOfLeftTransfers();
 }
 
-// Under the lock, so that nothing can come between this look and the posting. Without a list, as
-// when the step is started by hand, whatever is there is posted.
+// Under the lock, so that nothing can come between this look and the posting. The list may also be
+// of another account, when BANKPIK came between. Without a list, as when the step is started by
+// hand, whatever is there is posted.
 bool MiscPosting::IsAsListed() const {
   return block_.ListedMiscItems.empty() ||
-         block_.ListedMiscItems == StampOf({&files_.master, &files_.distribution});
+         block_.ListedMiscItems == Join(account_, StampOf({&files_.master, &files_.distribution}));
 }
 
-// DWPRINT lists again with the date and destination that were chosen, and hands back to this step.
+// DWPRINT lists again, of the selected account, with the date and destination that were chosen,
+// and hands back to this step.
 void MiscPosting::OfferNewList() {
   console_.Beep();
   if (console_.ShowMessageAndWait(ChangedSinceListed) == KeyEsc) return;
+  files_.ReadBankAccount(account_);
+  block_.ReportParameters.replace(0, AccountHeadingWidth,
+                                  ReportAccountHeading(files_.control.Record(), AccountHeadingWidth));
   block_.RunParameter = "2";
   block_.NextProgram = "DWPRINT";
 }
