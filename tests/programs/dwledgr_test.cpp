@@ -209,17 +209,17 @@ TEST(MiscPostingTest, ATransferToAnAccountThatIsGoneWaitsWholeForIt) {
 // Another station writes while the list waits to be confirmed. Nothing is posted then, and the list
 // is printed again, with its date, before anything is.
 TEST(MiscPostingTest, PostsNothingThatChangedSinceItWasListed) {
-  const CheckbookMasterRecord withdrawal = Item({.kind = "WW", .number = "0001003", .flags = "NN "});
+  const CheckbookMasterRecord withdrawal =
+      Item({.kind = "WW", .number = "0001003", .flags = "NN "});
   const struct {
     const char* what;
     std::function<void(TestCompany&)> change;
-  } changes[] = {
-      {"an entry stored",
-       [](TestCompany& company) { Enter(company, {.number = "0001006"}, "4000.00"); }},
-      {"an entry deleted", [&](TestCompany& company) { company.Delete(withdrawal); }},
-      {"a line added", [&](TestCompany& company) {
-         company.Add(Line(withdrawal, {.line = "002", .debit = "1.00"}));
-       }}};
+  } changes[] = {{"an entry stored",
+                  [](TestCompany& company) { Enter(company, {.number = "0001006"}, "4000.00"); }},
+                 {"an entry deleted", [&](TestCompany& company) { company.Delete(withdrawal); }},
+                 {"a line added", [&](TestCompany& company) {
+                    company.Add(Line(withdrawal, {.line = "002", .debit = "1.00"}));
+                  }}};
   for (const auto& [what, change] : changes) {
     SCOPED_TRACE(what);
     TestCompany undisturbed;

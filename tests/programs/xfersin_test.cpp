@@ -215,7 +215,8 @@ TEST(TransferPostingTest, TakesInNothingThatCameAfterTheList) {
   }
   ASSERT_EQ(station.HandOvers().back(), "KVOROPTS");
   station.Type("<Enter>");
-  EXPECT_THAT(company.PrintJobs().back(), testing::AllOf(HasSubstr("0002098"), HasSubstr("0002099")));
+  EXPECT_THAT(company.PrintJobs().back(),
+              testing::AllOf(HasSubstr("0002098"), HasSubstr("0002099")));
   station.Type("y<Enter><Enter>x");
   EXPECT_EQ(station.Next(), MenuProgram);
   EXPECT_THAT(company.Images("CBPOST"), testing::IsEmpty());

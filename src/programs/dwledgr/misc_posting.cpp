@@ -113,8 +113,8 @@ void MiscPosting::OfferNewList() {
   console_.Beep();
   if (console_.ShowMessageAndWait(ChangedSinceListed) == KeyEsc) return;
   files_.ReadBankAccount(account_);
-  block_.ReportParameters.replace(0, AccountHeadingWidth,
-                                  ReportAccountHeading(files_.control.Record(), AccountHeadingWidth));
+  block_.ReportParameters.replace(
+      0, AccountHeadingWidth, ReportAccountHeading(files_.control.Record(), AccountHeadingWidth));
   block_.RunParameter = "2";
   block_.NextProgram = "DWPRINT";
 }
