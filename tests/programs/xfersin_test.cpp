@@ -212,8 +212,9 @@ TEST(TransferPostingTest, TakesInNothingThatCameAfterTheList) {
     EXPECT_EQ(Trim(station.Row(25)), ChangedSinceListed);
     EXPECT_EQ(Books(company), books);
     station.Type(answer);
+    EXPECT_EQ(station.HandOvers().back(),
+              answer == std::string_view{"<Esc>"} ? MenuProgram : "KVOROPTS");
   }
-  ASSERT_EQ(station.HandOvers().back(), "KVOROPTS");
   station.Type("<Enter>");
   EXPECT_THAT(company.PrintJobs().back(),
               testing::AllOf(HasSubstr("0002098"), HasSubstr("0002099")));

@@ -14,7 +14,8 @@ namespace checkbook {
 // have DWPRINT list the unposted items, and DWPRINT starts it again to post them.
 //
 // It posts only what the list showed: if another station has written the items or their lines
-// since DWPRINT listed them, it posts none of them, and has them listed again.
+// since DWPRINT listed them, or the list was of another account, it posts nothing, and has the
+// selected account's items listed again.
 //
 // An item with its history record is one unit of work; so is a line with its summary and its mirror
 // item. Each carries its own posted flag, so the next posting finishes one that was interrupted.

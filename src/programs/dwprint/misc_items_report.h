@@ -5,8 +5,8 @@
 namespace checkbook {
 
 // DWPRINT: the unposted items of one bank account with their distribution, which DWLEDGR posts once
-// the operator has confirmed the print. The block carries the stamps of the files as each printing
-// found them, so that DWLEDGR can tell whether the last list still holds.
+// the operator has confirmed the print. The block carries the account and the stamps of the files
+// as the last printing found them, so that DWLEDGR can tell whether that list still holds.
 class MiscItemsReport final : public ReportProgram {
  public:
   explicit MiscItemsReport(ProgramRun& run);
