@@ -1,5 +1,6 @@
 #include "books.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 
@@ -20,6 +21,9 @@ int Scattered(int index, int limit) {
   return static_cast<int>(static_cast<unsigned>(index) * 2'654'435'761U / 256 %
                           static_cast<unsigned>(limit));
 }
+
+// A different number for every index below 9,000,000, in no order.
+int Shuffled(int index) { return static_cast<int>(std::int64_t{index} * 7'654'321 % 9'000'000); }
 
 std::string DateOf(int index) { return "8803" + ZeroFilled(1 + Scattered(index, 31), 2); }
 
@@ -86,7 +90,8 @@ Money BenchBooks::EndingBalance() const {
 std::string BenchBooks::ChecksToLoad(int count) const { return WriteLines(count, Check); }
 
 std::string BenchBooks::LinesToLoad(int count) const {
-  return WriteLines(count, [](int n) { return DistributionLine(Scattered(n, 9'000'000), 1); });
+  // Each of its own entry: two unposted lines of one entry with one number would be refused.
+  return WriteLines(count, [](int n) { return DistributionLine(Shuffled(n), 1); });
 }
 
 std::string BenchBooks::WriteLines(int count, const LineMaker& line) const {

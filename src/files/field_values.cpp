@@ -39,8 +39,9 @@ class LayoutValues {
     return Add(field, name, ValueKind::Code, allowed, YesOrNo);
   }
 
-  // Class and type, with which every item, line, post record and history record begins.
-  LayoutValues& Kind() {
+  // Account, class and type, with which every item, line, post record and history record begins.
+  LayoutValues& Identity() {
+    Add(&Record::BankGlAccount, "bank account", ValueKind::Account);
     Add(&Record::EntryClass, "class", ValueKind::Code, Strict, "DW");
     return Add(&Record::EntryType, "type", ValueKind::Code, Strict, EntryTypes);
   }
@@ -53,10 +54,12 @@ class LayoutValues {
 
 // Balances may be negative, and those of an account in initial mode are blank. The counts are
 // digits: a retention of "-1" months would have a close remove history from after the statement.
+// A close keeps the statement's day in the month where the history starts, even a shorter month.
 std::vector<ValueField> BankControlValues() {
   using Record = BankControlRecord;
-  constexpr int Balance = Blank | Negative;
+  constexpr int Balance = Blank | Negative | Left;
   return LayoutValues<Record>{}
+      .Add(&Record::BankGlAccount, "bank account", ValueKind::Account)
       .Add(&Record::NextTransactionNumber, "last transaction number", ValueKind::Count, Blank)
       .Add(&Record::DepositClearDays, "days to clear", ValueKind::Count, Blank)
       .Add(&Record::HistoryRetentionMonths, "history retention", ValueKind::Count, Blank)
@@ -66,36 +69,40 @@ std::vector<ValueField> BankControlValues() {
            Balance)
       .Add(&Record::EndingStatementBalance, "ending statement balance", ValueKind::Amount, Balance)
       .Add(&Record::HistoryOpeningBalance, "history opening balance", ValueKind::Amount, Balance)
-      .Add(&Record::HistoryStartDate, "history start date", ValueKind::Date, Blank)
+      .Add(&Record::HistoryStartDate, "history start date", ValueKind::Cutoff, Blank)
       .Fields();
 }
 
 // Items taken in from payables and receivables have no period, and those that are not yet posted
-// a blank PostedFlag. The amounts of mirror items stand on the left.
+// a blank PostedFlag. The amounts of mirror items stand on the left. The programs read every amount
+// by its value, so a blank one is 0, wherever it stands.
 std::vector<ValueField> MasterValues() {
   using Record = CheckbookMasterRecord;
   return LayoutValues<Record>{}
-      .Kind()
+      .Identity()
       .Flag(&Record::ClearedFlag, "cleared flag")
       .Flag(&Record::BalanceUpdatedFlag, "balance updated flag")
       .Flag(&Record::PostedFlag, "posted flag", Blank)
       .Add(&Record::AccountingPeriod, "accounting period", ValueKind::Period, Blank)
       .Add(&Record::TransactionDate, "transaction date", ValueKind::Date)
       .Add(&Record::EffectiveDate, "effective date", ValueKind::Date)
-      .Add(&Record::Amount, "amount", ValueKind::Amount, Left)
+      .Add(&Record::Amount, "amount", ValueKind::Amount, Blank | Left)
       .Fields();
 }
 
-// A line has a debit or a credit, and leaves the other blank.
+// A line has a debit or a credit, and leaves the other blank. Its number is its place in the
+// entry; a line that has no amount may lack an account too.
 std::vector<ValueField> DistributionValues() {
   using Record = GlDistributionRecord;
   return LayoutValues<Record>{}
-      .Kind()
+      .Identity()
       .Add(&Record::AccountingPeriod, "accounting period", ValueKind::Period)
       .Add(&Record::TransactionDate, "transaction date", ValueKind::Date)
-      .Add(&Record::DebitAmount, "debit amount", ValueKind::Amount, Blank)
-      .Add(&Record::CreditAmount, "credit amount", ValueKind::Amount, Blank)
+      .Add(&Record::DebitAmount, "debit amount", ValueKind::Amount, Blank | Left)
+      .Add(&Record::CreditAmount, "credit amount", ValueKind::Amount, Blank | Left)
+      .Add(&Record::DistributionAccount, "ledger account", ValueKind::Account, Blank)
       .Flag(&Record::GlPostedFlag, "posted flag")
+      .Add(&Record::LineNumber, "line number", ValueKind::Digits)
       .Fields();
 }
 
@@ -103,7 +110,7 @@ std::vector<ValueField> DistributionValues() {
 std::vector<ValueField> TransferInValues() {
   using Record = TransferInRecord;
   return LayoutValues<Record>{}
-      .Kind()
+      .Identity()
       .Add(&Record::TransactionDate, "transaction date", ValueKind::Date)
       .Add(&Record::EffectiveDate, "effective date", ValueKind::Date)
       .Add(&Record::Amount, "amount", ValueKind::Amount, Left)
@@ -113,9 +120,9 @@ std::vector<ValueField> TransferInValues() {
 std::vector<ValueField> HistoryValues() {
   using Record = HistoryRecord;
   return LayoutValues<Record>{}
-      .Kind()
+      .Identity()
       .Add(&Record::TransactionDate, "transaction date", ValueKind::Date)
-      .Add(&Record::Amount, "amount", ValueKind::Amount, Left)
+      .Add(&Record::Amount, "amount", ValueKind::Amount, Blank | Left)
       .Fields();
 }
 
@@ -123,6 +130,7 @@ std::vector<ValueField> HistoryValues() {
 std::vector<ValueField> GlSummaryValues() {
   using Record = GlPostingSummaryRecord;
   return LayoutValues<Record>{}
+      .Add(&Record::GlAccount, "ledger account", ValueKind::Account)
       .Add(&Record::AccountingPeriod, "accounting period", ValueKind::Period)
       .Add(&Record::DebitTotal, "debit total", ValueKind::Amount, Blank | Left)
       .Add(&Record::CreditTotal, "credit total", ValueKind::Amount, Blank | Left)
@@ -137,6 +145,19 @@ std::vector<ValueField> GlControlValues() {
       .Fields();
 }
 
+std::vector<ValueField> GlAccountValues() {
+  using Record = GlAccountRecord;
+  return LayoutValues<Record>{}.Add(&Record::GlAccount, "account", ValueKind::Account).Fields();
+}
+
+// The key table is a row of counts too, which the dictionary's own check reads.
+std::vector<ValueField> DictionaryValues() {
+  using Record = FileDictionaryRecord;
+  return LayoutValues<Record>{}
+      .Add(&Record::DictRecordLength, "record length", ValueKind::Count)
+      .Fields();
+}
+
 }  // namespace
 
 std::span<const ValueField> ValueFieldsOf(std::string_view file_name) {
@@ -148,6 +169,8 @@ std::span<const ValueField> ValueFieldsOf(std::string_view file_name) {
       {AccessHistoryFile.name, HistoryValues()},
       {AccessGlSummaryFile.name, GlSummaryValues()},
       {AccessGlControlFile.name, GlControlValues()},
+      {AccessGlAccountFile.name, GlAccountValues()},
+      {AccessFileDictionary.name, DictionaryValues()},
   };
   for (const auto& [name, fields] : files) {
     if (name == file_name) return fields;

@@ -67,11 +67,12 @@ class Bookkeeper : public testing::Test {
     terminal_.WaitFor("No bank account is selected");
   }
 
-  // The operating account starts clean at 5000.00. The payroll account has 700.00, but 1000.00 at
-  // the bank: a check of 400.00 and a deposit of 100.00 are still on their way.
+  // The operating account starts clean at 5000.00 and keeps four months of history, so that the
+  // close of March starts it on November 31. The payroll account has 700.00, but 1000.00 at the
+  // bank: a check of 400.00 and a deposit of 100.00 are still on their way.
   void SetUpAccounts() {
     Do("b", "<F1>=Add");
-    Do("<F1>1000<Enter*2>11-22<Enter*4>1<Enter>31<Enter>88<Enter>5000<Enter>5000<Enter>"
+    Do("<F1>1000<Enter*2>11-22<Enter*3>4<Enter>1<Enter>31<Enter>88<Enter>5000<Enter>5000<Enter>"
        "1010<Enter*2>33-44<Enter*4>1<Enter>31<Enter>88<Enter>700<Enter>1000<Enter><Esc><Esc>",
        "1010.00  Payroll  (initial mode)");
 
@@ -127,8 +128,8 @@ class Bookkeeper : public testing::Test {
     Do("<Enter>", "(reconciled to 03/31/88)");
   }
 
-  // Reconciled books, with beginning items, posted and mirror items, load into a new company as
-  // they were dumped.
+  // Reconciled books, with beginning items, posted and mirror items and a history that starts on a
+  // day that its month lacks, load into a new company as they were dumped.
   void ExpectDumpsToLoad() {
     const TestCompany copy;
     for (const CatalogEntry& file : CompanyFileEntries()) {
@@ -182,7 +183,8 @@ TEST_F(Bookkeeper, KeepsTwoMonthsOfBooks) {
   EXPECT_THAT(ReadFile(company_ + "/printer/000005.txt"),
               ContainsRegex("Grand Totals +1525\\.75 +1525\\.75"));
   EXPECT_THAT(Command("dump", "CBGLDET"), testing::Not(HasSubstr("1000.00")));
-  EXPECT_THAT(Command("dump", "CBCTRL"), ContainsRegex("880331 +6175\\.24 +6375\\.25 +6175\\.24"));
+  EXPECT_THAT(Command("dump", "CBCTRL"),
+              ContainsRegex("880331 +6175\\.24 +6375\\.25 +6175\\.24 +5000\\.00871131"));
   EXPECT_THAT(Command("dump", "CB2GL"), ContainsRegex("1000\\.008802 *1450\\.50 +75\\.25 *\n"
                                                       "1010\\.008802 +250\\.00 *\n"
                                                       "4000\\.008802 +1200\\.50 *\n"

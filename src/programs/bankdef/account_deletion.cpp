@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "files/account_hold.h"
 #include "files/unit_of_work.h"
 
 namespace checkbook {
@@ -60,23 +61,20 @@ AccountDeletion::Dependents AccountDeletion::FindDependents() {
   const std::string_view account = files_.control.Record().BankGlAccount();
   Dependents found{.post = HasRecordOf(files_.transfer_in, account),
                    .history = HasRecordOf(files_.history, account)};
-  ForEachOfAccount(files_.master, account, [&found](const CheckbookMasterRecord& item) {
+  ForEachOfAccount(files_.master, account, [&](const CheckbookMasterRecord& item) {
     found.master = true;
-    found.unposted = !item.IsPosted();
+    found.unposted = HoldOn(account, item) != AccountHold::None;
     return found.unposted ? Walk::Stop : Walk::Continue;
   });
   if (found.unposted) return found;
 
-  // A line of the account's own that a posting left half way would never reach the general
-  // ledger, and posting a transfer that names the account would file its other side here.
   ForEachRecord(files_.distribution, [&](const GlDistributionRecord& line) {
-    if (line.IsPosted()) return Walk::Continue;
-    if (line.BankGlAccount() == account) {
-      found.unposted = true;
-    } else if (line.NamesOtherBank() && line.DistributionAccount() == account) {
-      found.transfer_from = line.BankGlAccount();
+    switch (HoldOn(account, line)) {
+      case AccountHold::None: return Walk::Continue;
+      case AccountHold::UnpostedItem: found.unposted = true; break;
+      case AccountHold::NamedByTransfer: found.transfer_from = line.BankGlAccount(); break;
     }
-    return found.unposted || !found.transfer_from.empty() ? Walk::Stop : Walk::Continue;
+    return Walk::Stop;
   });
   return found;
 }

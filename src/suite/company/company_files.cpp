@@ -22,7 +22,14 @@ void CreateCompanyFiles(const std::string& data_path) {
 }
 
 CompanyFile::CompanyFile(const std::string& data_path, std::string_view name, FileOperation first)
-    : store_{OpenRecordStore(data_path, data_path)} {
+    : CompanyFile{OpenRecordStore(data_path, data_path), name, first} {}
+
+CompanyFile::CompanyFile(const CompanyFile& alongside, std::string_view name)
+    : CompanyFile{alongside.store_, name, OpOpen} {}
+
+CompanyFile::CompanyFile(std::shared_ptr<RecordStore> store, std::string_view name,
+                         FileOperation first)
+    : store_{std::move(store)} {
   const CatalogEntry* const entry = FindCompanyFile(name);
   if (entry == nullptr) throw RunTimeError{ErrorFileNotFound};
   request_.FileName = name;

@@ -24,6 +24,10 @@ class CompanyFile {
   // `first` is OpOpen or OpCreate.
   CompanyFile(const std::string& data_path, std::string_view name, FileOperation first = OpOpen);
 
+  // Opens another file on the record store of `alongside`, so that its units cover this one too.
+  // Open both before a unit begins.
+  CompanyFile(const CompanyFile& alongside, std::string_view name);
+
   // The buffer that reads fill and writes store.
   Field Record() { return Field{record_}; }
 
@@ -33,11 +37,14 @@ class CompanyFile {
   // Of the current record.
   std::int64_t Position() const { return request_.FilePosition; }
 
-  // For units of work. One that is still open when this object ends is rolled back.
+  // For units of work. One that is still open when the last file on the store ends is rolled
+  // back.
   RecordStore& Store() { return *store_; }
 
  private:
-  std::unique_ptr<RecordStore> store_;
+  CompanyFile(std::shared_ptr<RecordStore> store, std::string_view name, FileOperation first);
+
+  std::shared_ptr<RecordStore> store_;
   FileRequest request_;
   CreateBlock create_{};
   std::string record_;

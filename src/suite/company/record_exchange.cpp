@@ -2,12 +2,17 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <utility>
+#include <vector>
 
+#include "files/account_hold.h"
 #include "files/data_files.h"
 #include "frame/code_page.h"
 #include "frame/text.h"
@@ -56,8 +61,13 @@ const CatalogEntry& DataFileNamed(std::string_view name) {
   throw CommandError{Join("there is no data file ", name, "; there are", names)};
 }
 
-[[noreturn]] void RefuseLine(std::int64_t number, std::string_view problem) {
-  throw CommandError{Join("line ", FormatNumber(number), ": ", problem, "; nothing was loaded")};
+[[noreturn]] void Refuse(std::string_view what, std::string_view problem) {
+  throw CommandError{Join(what, ": ", problem, "; nothing was loaded")};
+}
+
+[[noreturn]] void RefuseLine(std::string_view file_name, std::int64_t number,
+                             std::string_view problem) {
+  Refuse(Join(file_name, ", line ", FormatNumber(number)), problem);
 }
 
 // Line for line, so that the numbers stay those of the input.
@@ -65,7 +75,7 @@ void SpoolRecords(std::istream& lines, const CatalogEntry& file, Spool& spool) {
   std::string buffer(MaxLineBytes(file) + 2, ' ');  // a byte too many, and getline's final 0
   for (std::int64_t number = 1;; ++number) {
     lines.getline(buffer.data(), std::ssize(buffer));
-    if (lines.bad()) RefuseLine(number, "cannot be read");
+    if (lines.bad()) RefuseLine(file.name, number, "cannot be read");
     if (lines.gcount() == 0) return;
 
     const bool line_end_taken = lines.good();
@@ -74,27 +84,166 @@ void SpoolRecords(std::istream& lines, const CatalogEntry& file, Spool& spool) {
     try {
       spool.Add(line.empty() ? "" : RecordOfLine(line, line_end_taken, file));
     } catch (const CommandError& error) {
-      RefuseLine(number, error.what());
+      RefuseLine(file.name, number, error.what());
     }
   }
 }
 
+template <typename Record>
+Record As(std::string_view image) {
+  Record record;
+  record.Image() = image;
+  return record;
+}
+
+// No two unposted lines of one entry may have one number: both would be shown, and posted, as that
+// line of the entry. The posted lines of an earlier item with the entry's number may stay on file
+// until they are purged. Checked once every line is in, in one walk by entry (key 1), since a
+// look-up for each line would make a large load twice as slow.
+class EntryLineNumbers {
+ public:
+  // `number` counts the lines of the input from 1.
+  void NoteInserted(std::int64_t number, std::int64_t position) {
+    if (std::ssize(positions_) < number) positions_.resize(static_cast<std::size_t>(number));
+    positions_[static_cast<std::size_t>(number - 1)] = position;
+  }
+
+  void RequireUnique(CompanyFile& lines, std::string_view file_name) {
+    GlDistributionRecord entry;  // the first line of the entry being walked
+    std::vector<std::pair<std::int64_t, std::int64_t>> seen;  // its line numbers and positions
+    for (FileOperation read = OpGetFirst; lines.Access(read, EntryKey) == StatusOk;
+         read = OpGetNext) {
+      const auto line = As<GlDistributionRecord>(lines.Record());
+      if (line.IsPosted()) continue;
+      if (line.BankGlAccount() != entry.BankGlAccount() ||
+          line.EntryClass() != entry.EntryClass() ||
+          line.TransactionNumber() != entry.TransactionNumber()) {
+        entry = line;
+        seen.clear();
+      }
+      const std::int64_t line_number = WholeNumber(line.LineNumber());
+      for (const auto& [other_number, other_position] : seen) {
+        if (other_number != line_number) continue;
+        // One of the two may have been on file before, and both may: that is no fault of this load.
+        const std::int64_t later =
+            std::max(InputLineAt(other_position), InputLineAt(lines.Position()));
+        if (later == 0) continue;
+        RefuseLine(file_name, later,
+                   Join("the line number \"", line.LineNumber(),
+                        "\" is that of another unposted line of the entry"));
+      }
+      seen.emplace_back(line_number, lines.Position());
+    }
+  }
+
+ private:
+  // 0 for a record that was on file before.
+  std::int64_t InputLineAt(std::int64_t position) const {
+    const auto found = std::ranges::find(positions_, position);
+    return found == positions_.end() ? 0 : found - positions_.begin() + 1;
+  }
+
+  std::vector<std::int64_t> positions_;  // by line of the input; 0 for an empty line
+};
+
+// A replace of the bank accounts may leave some out, but none that still has work waiting
+// (files/account_hold.h): its items would be on no list any more, and could never be posted.
+class AccountsKept {
+ public:
+  // Before the unit begins, so that it covers the files that are looked into.
+  explicit AccountsKept(CompanyFile& accounts)
+      : accounts_{accounts},
+        items_{accounts, AccessMasterFile.name},
+        lines_{accounts, AccessDistributionFile.name} {}
+
+  // Inside the unit, before the file is emptied.
+  void NoteAccounts() {
+    for (FileOperation read = OpGetFirst; accounts_.Access(read) == StatusOk; read = OpGetNext) {
+      before_.emplace_back(As<BankControlRecord>(accounts_.Record()).BankGlAccount());
+    }
+  }
+
+  // Once the new accounts are in.
+  void RequireNoneHeldLeftOut() {
+    std::vector<std::string> left_out;
+    for (const std::string& account : before_) {
+      BankControlRecord wanted;
+      wanted.BankGlAccount() = account;
+      accounts_.Record() = wanted.Image();
+      if (accounts_.Access(OpGetEqual) != StatusOk) left_out.push_back(account);
+    }
+    for (const std::string& account : left_out) RequirePosted(account);
+    if (left_out.empty()) return;
+    for (FileOperation read = OpGetFirst; lines_.Access(read) == StatusOk; read = OpGetNext) {
+      const auto line = As<GlDistributionRecord>(lines_.Record());
+      for (const std::string& account : left_out)
+        RequireNotHeld(account, HoldOn(account, line), line);
+    }
+  }
+
+ private:
+  void RequirePosted(const std::string& account) {
+    CheckbookMasterRecord first;
+    first.BankGlAccount() = account;
+    items_.Record() = first.Image();
+    for (FileOperation read = OpGetGreaterOrEqual; items_.Access(read) == StatusOk;
+         read = OpGetNext) {
+      const auto item = As<CheckbookMasterRecord>(items_.Record());
+      if (item.BankGlAccount() != account) return;
+      if (HoldOn(account, item) != AccountHold::None)
+        RefuseToLeaveOut(account, "it has unposted items");
+    }
+  }
+
+  static void RequireNotHeld(std::string_view account, AccountHold hold,
+                             const GlDistributionRecord& line) {
+    switch (hold) {
+      case AccountHold::None: return;
+      case AccountHold::UnpostedItem: RefuseToLeaveOut(account, "it has unposted items");
+      case AccountHold::NamedByTransfer:
+        RefuseToLeaveOut(account,
+                         Join("an unposted transfer of ", line.BankGlAccount(), " names it"));
+    }
+  }
+
+  [[noreturn]] static void RefuseToLeaveOut(std::string_view account, std::string_view why) {
+    Refuse(AccessBankControlFile.name,
+           Join("the bank account ", account, " is left out, but ", why));
+  }
+
+  CompanyFile& accounts_;
+  CompanyFile items_;
+  CompanyFile lines_;
+  std::vector<std::string> before_;
+};
+
 void StoreRecords(Spool& spool, const CatalogEntry& entry, CompanyFile& file, LoadMode mode) {
   const bool of_accounts = entry.name == AccessBankControlFile.name;
+  std::optional<EntryLineNumbers> line_numbers;
+  if (entry.name == AccessDistributionFile.name) line_numbers.emplace();
+  std::optional<AccountsKept> kept;
+  if (of_accounts && mode == LoadMode::Replace) kept.emplace(file);
   file.Store().BeginUnit();
+  if (kept) kept->NoteAccounts();
   if (mode == LoadMode::Replace) file.Access(OpCreate);
   std::int64_t number = 0;
   spool.ForEachLine([&](std::string_view record) {
     ++number;
     if (record.empty()) return;
     file.Record() = record;
-    if (file.Access(OpInsert) != StatusOk) RefuseLine(number, "repeats the key of another record");
+    if (file.Access(OpInsert) != StatusOk) {
+      RefuseLine(entry.name, number, "repeats the key of another record");
+    }
+    if (line_numbers) line_numbers->NoteInserted(number, file.Position());
     // Freed positions are used first, so this one counts the accounts; a higher one could never be
     // selected.
     if (of_accounts && file.Position() > MaxBankAccounts) {
-      RefuseLine(number, Join("makes more than ", FormatNumber(MaxBankAccounts), " bank accounts"));
+      RefuseLine(entry.name, number,
+                 Join("makes more than ", FormatNumber(MaxBankAccounts), " bank accounts"));
     }
   });
+  if (line_numbers) line_numbers->RequireUnique(file, entry.name);
+  if (kept) kept->RequireNoneHeldLeftOut();
   file.Store().CommitUnit();
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "files/data_files.h"
+#include "files/dictionary.h"
 #include "files/field_values.h"
 #include "frame/code_page.h"
 #include "frame/dates.h"
@@ -31,6 +32,18 @@ bool IsAmount(std::string_view text, bool may_be_negative) {
          Length(Money::Parse(text).Text()) <= AmountWidth;
 }
 
+// "####.##", and neither 0000 nor 9999 before the point.
+bool IsLedgerAccount(std::string_view text) {
+  return text.size() == 7 && IsDigits(text.substr(0, 4)) && text[4] == '.' &&
+         IsDigits(text.substr(5)) && text >= "0001.00" && text <= "9998.99";
+}
+
+// A close takes the statement's day into an earlier month, which may be shorter.
+bool IsCutoffDate(std::string_view text) {
+  const std::string_view day = text.substr(4);
+  return IsValidDate(Join(text.substr(0, 4), "01")) && IsDigits(day) && day >= "01" && day <= "31";
+}
+
 void Require(bool sound, std::string_view name, std::string_view field, std::string_view rule) {
   if (!sound) throw CommandError{Join("the ", name, " \"", ToUtf8(Trim(field)), "\" ", rule)};
 }
@@ -50,14 +63,17 @@ std::string ChoiceRule(const ValueField& field) {
 
 bool IsSound(const ValueField& field, std::string_view value) {
   switch (field.kind) {
+    case ValueKind::Account: return IsLedgerAccount(value);
     case ValueKind::Amount:
       return IsAmount(Trim(value), field.may_be_negative) &&
              (field.may_stand_left || !value.ends_with(' '));
     case ValueKind::Date: return IsValidDate(value);
+    case ValueKind::Cutoff: return IsCutoffDate(value);
     case ValueKind::Period: return IsValidDate(Join(value, "01"));
     case ValueKind::Code:
       return !IsBlank(value) && field.codes.find(value) != std::string_view::npos;
     case ValueKind::Count: return IsDigits(Trim(value));
+    case ValueKind::Digits: return IsDigits(value);
   }
   return false;
 }
@@ -67,6 +83,8 @@ bool IsSound(const ValueField& field, std::string_view value) {
 std::string RuleBroken(const ValueField& field, std::string_view value) {
   const std::string_view or_blank = field.may_be_blank ? "neither blank nor a" : "no";
   switch (field.kind) {
+    case ValueKind::Account:
+      return Join("is ", or_blank, " general-ledger account ####.## from 0001.00 to 9998.99");
     case ValueKind::Amount:
       if (!IsAmount(Trim(value), field.may_be_negative)) {
         return field.may_be_negative
@@ -75,9 +93,11 @@ std::string RuleBroken(const ValueField& field, std::string_view value) {
       }
       return "is not right-justified";
     case ValueKind::Date: return Join("is ", or_blank, " date YYMMDD");
+    case ValueKind::Cutoff: return Join("is ", or_blank, " date YYMMDD with a day from 01 to 31");
     case ValueKind::Period: return Join("is ", or_blank, " period YYMM");
     case ValueKind::Code: return ChoiceRule(field);
     case ValueKind::Count: return Join("is ", or_blank, " whole number");
+    case ValueKind::Digits: return Join("is not ", FormatNumber(Length(value)), " digits");
   }
   return {};
 }
@@ -98,6 +118,71 @@ void CheckValues(std::string_view record, const CatalogEntry& file) {
 void CheckPostRecord(const TransferInRecord& record) {
   Require(record.IsDeposit() || record.EntryType() != "V", "class", record.EntryClass(),
           "of a void must be D");
+}
+
+// The posting files a line's amount under the line's account.
+void CheckDistributionLine(const GlDistributionRecord& line) {
+  if (!IsBlank(line.DistributionAccount())) return;
+  Require(
+      Money::Parse(line.DebitAmount()) == Money{} && Money::Parse(line.CreditAmount()) == Money{},
+      "ledger account", line.DistributionAccount(), "is blank on a line with an amount");
+}
+
+const CatalogEntry* CheckbookFileNamed(std::string_view name) {
+  for (const auto entries : {CompanyFileEntries(), WorkFileEntries()}) {
+    for (const CatalogEntry& entry : entries) {
+      if (entry.name == name) return &entry;
+    }
+  }
+  return nullptr;
+}
+
+// Reads the key table as the programs do: a count of segments, then the position and length of
+// each, until a count below 1. Every number that they read must be one.
+void CheckKeyTable(std::string_view table) {
+  constexpr std::size_t EntryWidth = 4;
+  std::size_t read = 0;
+  const auto next = [&](bool ends_table) {
+    const std::string_view entry =
+        table.substr(std::min(read * EntryWidth, table.size()), EntryWidth);
+    ++read;
+    if (entry.empty() || (ends_table && IsBlank(entry))) return std::int64_t{0};
+    Require(IsDigits(Trim(entry)),
+            Join("key table's entry ", FormatNumber(static_cast<std::int64_t>(read))), entry,
+            "is no whole number");
+    return WholeNumber(entry);
+  };
+  for (std::int64_t segments = next(true); segments >= 1; segments = next(true)) {
+    for (std::int64_t number = 2 * segments; number > 0; --number) next(false);
+  }
+}
+
+// None where the table describes no key, or more keys than a block holds.
+std::optional<CreateBlock> CreateBlockIfAny(const FileDictionaryRecord& record) {
+  try {
+    return CreateBlockOf(record);
+  } catch (const RunTimeError&) {
+    return std::nullopt;
+  }
+}
+
+// The programs make the checkbook's files, and their work files, from these entries, and find the
+// records where the layouts put them.
+void CheckDictionaryEntry(const FileDictionaryRecord& record) {
+  CheckKeyTable(record.DictKeyTable());
+  const std::string_view name = TrimRight(record.DictFileName());
+  const CatalogEntry* const entry = CheckbookFileNamed(name);
+  if (entry == nullptr) return;  // another module's
+
+  const auto length = static_cast<std::int64_t>(entry->record_length);
+  Require(WholeNumber(record.DictRecordLength()) == length, "record length",
+          record.DictRecordLength(), Join("is not that of ", name, ", ", FormatNumber(length)));
+  const bool unique = record.DictCreateFlag() == "Y";
+  Require(unique == entry->unique, "create flag", record.DictCreateFlag(),
+          entry->unique ? Join("is not Y, though key 0 of ", name, " is unique")
+                        : Join("is Y, though key 0 of ", name, " is not unique"));
+  Require(CreateBlockIfAny(record) == CreateBlockOf(DictionaryRecordOf(*entry)), "key table",
+          record.DictKeyTable(), Join("does not hold the keys of ", name));
 }
 
 template <typename Record>
@@ -131,6 +216,11 @@ std::string RecordOfLine(std::string_view line, bool ended, const CatalogEntry& 
 
   CheckValues(*record, file);
   if (file.name == AccessTransferInFile.name) CheckPostRecord(As<TransferInRecord>(*record));
+  if (file.name == AccessDistributionFile.name) {
+    CheckDistributionLine(As<GlDistributionRecord>(*record));
+  }
+  if (file.name == AccessFileDictionary.name)
+    CheckDictionaryEntry(As<FileDictionaryRecord>(*record));
   return *record;
 }
 

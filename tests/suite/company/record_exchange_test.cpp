@@ -115,11 +115,11 @@ TEST_F(RecordExchangeTest, NamesTheBadLineAndLoadsNothing) {
   for (const auto& [line, problem] : cases) {
     for (const LoadMode mode : {LoadMode::Add, LoadMode::Replace}) {
       EXPECT_THAT(Load("GLACCTNN", "2000.00Good\n\n" + line + "\n4000.00Good\n", mode),
-                  testing::AllOf(StartsWith("line 3: "), HasSubstr(problem)));
+                  testing::AllOf(StartsWith("GLACCTNN, line 3: "), HasSubstr(problem)));
       EXPECT_EQ(Dump("GLACCTNN"), before);
     }
   }
-  EXPECT_THAT(Load("GLACCTNN", "1000.00On file\n"), StartsWith("line 1: repeats"));
+  EXPECT_THAT(Load("GLACCTNN", "1000.00On file\n"), StartsWith("GLACCTNN, line 1: repeats"));
 }
 
 TEST_F(RecordExchangeTest, ChecksClassDatesAndAmountOfAPostRecord) {
@@ -152,7 +152,7 @@ std::string Changed(Record record, const std::function<void(Record&)>& change) {
   return record.Image().Text();
 }
 
-TEST_F(RecordExchangeTest, ChecksEveryAmountDatePeriodClassAndFlagOfEveryFile) {
+TEST_F(RecordExchangeTest, ChecksEveryAccountAmountDatePeriodClassAndFlagOfEveryFile) {
   using Account = BankControlRecord;
   using Entry = CheckbookMasterRecord;
   using Distribution = GlDistributionRecord;
@@ -202,6 +202,29 @@ TEST_F(RecordExchangeTest, ChecksEveryAmountDatePeriodClassAndFlagOfEveryFile) {
       {"CBGLDET", line([](Distribution&) {}), ""},
       {"CBHIST", history([](History& record) { record.Amount() = "5"; }), ""},
       {"CB2GL", summary([](Summary&) {}), ""},
+      {"GLACCTNN", GlAccount("9998.99", "Last").Image().Text(), ""},
+
+      // A close keeps the statement's day in the month where the history starts.
+      {"CBCTRL", account([](Account& a) {
+         a.BankGlAccount() = "1010.00";
+         a.HistoryStartDate() = "880231";
+       }),
+       ""},
+      // What the layouts allow: a blank amount is 0, and one on the left is read by its value.
+      {"CBCTRL", account([](Account& a) {
+         a.BankGlAccount() = "1020.00";
+         a.CheckbookBalance() = "-50.00";
+         a.HistoryOpeningBalance() = "5.00";
+       }),
+       ""},
+      {"CBMAST", entry([](Entry& e) { e.Amount() = ""; }), ""},
+      {"CBGLDET", line([](Distribution& l) { l.DebitAmount() = "100.00"; }), ""},
+      {"CBGLDET", line([](Distribution& l) {
+         l.DebitAmount() = "";
+         l.DistributionAccount() = "";
+       }),
+       ""},
+      {"CBHIST", history([](History& h) { h.Amount() = ""; }), ""},
 
       {"CBCTRL", account([](Account& a) { a.StatementDate() = "880230"; }),
        "the statement date \"880230\" is neither blank nor a date"},
@@ -213,8 +236,15 @@ TEST_F(RecordExchangeTest, ChecksEveryAmountDatePeriodClassAndFlagOfEveryFile) {
        "the checkbook balance \"6x.00\" is not from -99999999.99"},
       {"CBCTRL", account([](Account& a) { a.EndingStatementBalance() = "      --5.00"; }),
        "the ending statement balance"},
-      {"CBCTRL", account([](Account& a) { a.HistoryOpeningBalance() = "5.00"; }),
-       "the history opening balance \"5.00\" is not right-justified"},
+      {"CBCTRL", account([](Account& a) { a.HistoryStartDate() = "881331"; }),
+       "the history start date \"881331\" is neither blank nor a date YYMMDD with a day from 01"},
+      {"CBCTRL", account([](Account& a) { a.HistoryStartDate() = "880232"; }),
+       "the history start date"},
+      {"CBCTRL", account([](Account& a) { a.HistoryStartDate() = "880200"; }),
+       "the history start date"},
+      {"CBCTRL", account([](Account& a) { a.BankGlAccount() = "10X0,00"; }),
+       "the bank account \"10X0,00\" is no general-ledger account ####.## from 0001.00 to 9998.99"},
+      {"CBCTRL", account([](Account& a) { a.BankGlAccount() = ""; }), "the bank account \"\""},
       {"CBMAST", entry([](Entry& e) { e.Amount() = "6x.00"; }),
        "the amount \"6x.00\" is not from 0.00"},
       {"CBMAST", entry([](Entry& e) { e.Amount() = "     -100.00"; }), "the amount"},
@@ -230,17 +260,24 @@ TEST_F(RecordExchangeTest, ChecksEveryAmountDatePeriodClassAndFlagOfEveryFile) {
        "the cleared flag \"\" is neither Y nor N"},
       {"CBMAST", entry([](Entry& e) { e.BalanceUpdatedFlag() = "y"; }), "the balance updated flag"},
       {"CBMAST", entry([](Entry& e) { e.PostedFlag() = "X"; }), "the posted flag"},
+      {"CBMAST", entry([](Entry& e) { e.BankGlAccount() = "0000.99"; }), "the bank account"},
       {"CBGLDET", line([](Distribution& l) { l.CreditAmount() = "       6x.00"; }),
        "the credit amount \"6x.00\""},
-      {"CBGLDET", line([](Distribution& l) { l.DebitAmount() = "100.00"; }),
-       "the debit amount \"100.00\" is not right-justified"},
+      {"CBGLDET", line([](Distribution& l) { l.BankGlAccount() = "1000,00"; }), "the bank account"},
+      {"CBGLDET", line([](Distribution& l) { l.DistributionAccount() = "4000.0"; }),
+       "the ledger account \"4000.0\" is neither blank nor a general-ledger account"},
+      {"CBGLDET", line([](Distribution& l) { l.DistributionAccount() = ""; }),
+       "the ledger account \"\" is blank on a line with an amount"},
+      {"CBGLDET", line([](Distribution& l) { l.LineNumber() = "abc"; }),
+       "the line number \"abc\" is not 3 digits"},
+      {"CBGLDET", line([](Distribution& l) { l.LineNumber() = " 01"; }), "the line number"},
       {"CBGLDET", line([](Distribution& l) { l.AccountingPeriod() = ""; }),
        "the accounting period"},
       {"CBGLDET", line([](Distribution& l) { l.TransactionDate() = "8803"; }),
        "the transaction date"},
       {"CBGLDET", line([](Distribution& l) { l.GlPostedFlag() = ""; }), "the posted flag"},
       {"CBGLDET", line([](Distribution& l) { l.EntryClass() = "d"; }), "the class"},
-      {"CBHIST", history([](History& h) { h.Amount() = ""; }), "the amount"},
+      {"CBHIST", history([](History& h) { h.BankGlAccount() = "9999.00"; }), "the bank account"},
       {"CBHIST", history([](History& h) { h.TransactionDate() = "880231"; }),
        "the transaction date"},
       {"CBHIST", history([](History& h) { h.EntryType() = ""; }), "the type"},
@@ -248,7 +285,10 @@ TEST_F(RecordExchangeTest, ChecksEveryAmountDatePeriodClassAndFlagOfEveryFile) {
        "the accounting period"},
       {"CB2GL", summary([](Summary& s) { s.DebitTotal() = "1.000"; }), "the debit total"},
       {"CB2GL", summary([](Summary& s) { s.CreditTotal() = "-5.00"; }), "the credit total"},
+      {"CB2GL", summary([](Summary& s) { s.GlAccount() = ""; }), "the ledger account"},
       {"CBPOST", PostRecord({.kind = "WX"}).Image().Text(), "the type \"X\""},
+      {"CBPOST", PostRecord({.account = "1000 00"}).Image().Text(), "the bank account"},
+      {"GLACCTNN", GlAccount("40.00", "Sales").Image().Text(), "the account \"40.00\""},
   };
   for (const auto& [file, record, problem] : cases) {
     const std::size_t before = company.Images(file).size();
@@ -256,6 +296,134 @@ TEST_F(RecordExchangeTest, ChecksEveryAmountDatePeriodClassAndFlagOfEveryFile) {
     EXPECT_THAT(answer, HasSubstr(problem)) << record;
     EXPECT_EQ(answer.empty(), *problem == '\0') << record << ": " << answer;
     EXPECT_EQ(company.Images(file).size(), before + (answer.empty() ? 1 : 0)) << record;
+  }
+}
+
+// An entry's lines are found by account, class and number, whatever their date. The lines of an
+// earlier item with the number stay on file, posted, until they are purged.
+TEST_F(RecordExchangeTest, NoTwoUnpostedLinesOfAnEntryShareANumber) {
+  const CheckbookMasterRecord entry = Item({.flags = "NN "});
+  const auto line = [](const CheckbookMasterRecord& item, std::string_view number) {
+    return Line(item, {.line = number, .debit = "100.00"});
+  };
+  const GlDistributionRecord first = line(entry, "001");
+  const GlDistributionRecord other_date = line(Item({.flags = "NN ", .date = "880316"}), "001");
+  const GlDistributionRecord posted = line(Item(), "001");
+  const GlDistributionRecord other_entry = line(Item({.number = "0001002", .flags = "NN "}), "001");
+  struct Case {
+    std::vector<GlDistributionRecord> on_file;
+    std::vector<GlDistributionRecord> loaded;
+    LoadMode mode;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {{}, {line(entry, "000"), first, line(entry, "002"), other_entry}, LoadMode::Add, ""},
+      {{posted}, {first}, LoadMode::Add, ""},
+      {{first}, {first}, LoadMode::Replace, ""},
+      {{},
+       {first, line(entry, "002"), first},
+       LoadMode::Add,
+       "CBGLDET, line 3: the line number \"001\" is that of another unposted line of the entry"},
+      {{first}, {line(entry, "002"), first}, LoadMode::Add, "CBGLDET, line 2: the line number"},
+      {{}, {other_date, first}, LoadMode::Replace, "line 2: the line number"},
+      {{first, first}, {line(entry, "002")}, LoadMode::Add, ""},  // not this load's fault
+  };
+  for (const auto& [on_file, loaded, mode, problem] : cases) {
+    TestCompany books;
+    books.Add(on_file);
+    std::string lines;
+    for (const GlDistributionRecord& record : loaded) lines += Join(record.Image(), '\n');
+    std::istringstream input{lines};
+    std::string answer;
+    try {
+      LoadRecords(books.Path(), "CBGLDET", input, mode);
+    } catch (const CommandError& error) {
+      answer = error.what();
+    }
+    EXPECT_THAT(answer, HasSubstr(problem)) << lines;
+    EXPECT_EQ(answer.empty(), *problem == '\0') << lines << answer;
+    const std::size_t kept = mode == LoadMode::Add ? on_file.size() : 0;
+    EXPECT_EQ(books.Images("CBGLDET").size(), kept + (answer.empty() ? loaded.size() : 0));
+  }
+}
+
+// The programs create the checkbook's files, and its work files, from their dictionary entries.
+TEST_F(RecordExchangeTest, TakesOnlyDictionaryEntriesThatTheLayoutsAgreeWith) {
+  const std::string lines = Dump("ZQIDX");
+  const std::string entry = lines.substr(lines.find("CBDET?"), 379);  // "   1  84   3   0"
+  const auto changed = [&entry](std::size_t position, std::string_view text) {
+    std::string record = entry;
+    return record.replace(position - 1, text.size(), text);
+  };
+  const std::pair<std::string, const char*> cases[] = {
+      {entry, ""},
+      {changed(52, "    "), ""},                     // a blank count ends the table too
+      {Join(Fit("APVEND", 8), "  40NVendors"), ""},  // another module's
+      {changed(9, "  xx"), "the record length \"xx\" is no whole number"},
+      {changed(9, "  90"), "the record length \"90\" is not that of CBDET?, 86"},
+      {changed(13, "N"), "the create flag \"N\" is not Y, though key 0 of CBDET? is unique"},
+      {changed(40, "  xx"), "the key table's entry 1 \"xx\" is no whole number"},
+      {changed(48, "   x"), "the key table's entry 3 \"x\""},
+      {changed(44, "  83"), "the key table \"1  83   3   0\" does not hold the keys of CBDET?"},
+      {changed(40, "   0"), "does not hold the keys of CBDET?"},
+      {changed(52, "   1   1   7   0"), "does not hold the keys of CBDET?"},
+      {Join(Fit("APVEND", 8), "  4xNVendors"), "the record length"},
+  };
+  for (const auto& [record, problem] : cases) {
+    const std::string answer = Load("ZQIDX", record + '\n', LoadMode::Replace);
+    EXPECT_THAT(answer, HasSubstr(problem)) << record;
+    EXPECT_EQ(answer.empty(), *problem == '\0') << record << ": " << answer;
+    EXPECT_EQ(Dump("ZQIDX"), answer.empty() ? Fit(record, 379) + '\n' : lines);
+    Load("ZQIDX", lines, LoadMode::Replace);
+  }
+}
+
+// As BANKDEF's delete: the items would be on no list, and never posted, and a posting of the
+// transfer would file its other side in no account.
+TEST_F(RecordExchangeTest, AReplaceLeavesOutNoAccountWithWorkWaiting) {
+  const BankControlRecord operating = BankAccount();
+  const BankControlRecord payroll = BankAccount({.account = "1010.00"});
+  const CheckbookMasterRecord unposted = Item({.flags = "NN "});
+  const CheckbookMasterRecord transfer = Item({.kind = "DT", .flags = "NN "});
+  struct Case {
+    std::vector<CheckbookMasterRecord> items;
+    std::vector<GlDistributionRecord> lines;
+    std::vector<BankControlRecord> loaded;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {{Item()}, {Line(Item(), {})}, {payroll}, ""},
+      {{unposted}, {Line(unposted, {})}, {operating, payroll}, ""},
+      {{unposted},
+       {},
+       {payroll},
+       "CBCTRL: the bank account 1000.00 is left out, but it has unposted items"},
+      {{unposted}, {}, {}, "the bank account 1000.00 is left out"},
+      {{Item()}, {Line(unposted, {})}, {payroll}, "1000.00 is left out, but it has unposted items"},
+      {{transfer},
+       {Line(transfer, {.account = "1010.00"})},
+       {operating},
+       "CBCTRL: the bank account 1010.00 is left out, but an unposted transfer of 1000.00 names "
+       "it"},
+      {{unposted}, {}, {BankAccount({.account = "1000.00", .name = "Renamed"}), payroll}, ""},
+  };
+  for (const auto& [items, lines, loaded, problem] : cases) {
+    TestCompany books;
+    books.Add(std::vector{operating, payroll});
+    books.Add(items);
+    books.Add(lines);
+    std::string accounts;
+    for (const BankControlRecord& account : loaded) accounts += Join(account.Image(), '\n');
+    std::istringstream input{accounts};
+    std::string answer;
+    try {
+      LoadRecords(books.Path(), "CBCTRL", input, LoadMode::Replace);
+    } catch (const CommandError& error) {
+      answer = error.what();
+    }
+    EXPECT_THAT(answer, HasSubstr(problem)) << accounts;
+    EXPECT_EQ(answer.empty(), *problem == '\0') << accounts << answer;
+    EXPECT_EQ(books.Images("CBCTRL").size(), answer.empty() ? loaded.size() : 2);
   }
 }
 
@@ -294,7 +462,8 @@ TEST_F(RecordExchangeTest, TheBankAccountsNeverPass250) {
   EXPECT_EQ(Load("CBCTRL", accounts, LoadMode::Replace), "");
 
   company.Delete(company.All<BankControlRecord>().front());
-  EXPECT_THAT(Load("CBCTRL", "2000.00\n2001.00\n"), StartsWith("line 2: makes more than 250"));
+  EXPECT_THAT(Load("CBCTRL", "2000.00\n2001.00\n"),
+              StartsWith("CBCTRL, line 2: makes more than 250"));
   EXPECT_EQ(company.Images("CBCTRL").size(), 249U);
 }
 
