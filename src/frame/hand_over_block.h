@@ -40,6 +40,7 @@ struct HandOverBlock {
   // What a step has shown the user, for the later step that acts on it. Empty before that.
   FileStamp ListedPostFile;       // CBPOST as XFERRPT listed it
   std::string LastStatementDate;  // the account's, when the reconciliation began
+  FileStamp ReportedItemFile;     // CBMAST as the first report of a reconciliation began to read it
 
   // The station's own, set when it opens the company.
   int StationNumber = 0;

@@ -46,6 +46,8 @@ SectionTexts CashDetailReport::Texts() const {
   };
 }
 
+bool CashDetailReport::BeginsReconciliation() const { return InReconciliation(block_); }
+
 bool CashDetailReport::SelectReportRecord(const CheckbookMasterRecord& item) const {
   return ChangesCashTotal(item, params_);
 }

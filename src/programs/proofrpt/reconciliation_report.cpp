@@ -31,6 +31,11 @@ SectionTexts ReconciliationReport::Texts() const {
   };
 }
 
+// In initial mode it is the only one.
+bool ReconciliationReport::BeginsReconciliation() const {
+  return block_.SystemSettings.AccountMode() == "I";
+}
+
 bool ReconciliationReport::SelectReportRecord(const CheckbookMasterRecord& item) const {
   return IsPostedAsOf(item, params_) && !item.IsCleared();
 }
