@@ -41,6 +41,7 @@ struct HandOverBlock {
   FileStamp ListedPostFile;       // CBPOST as XFERRPT listed it
   FileStamp ListedMiscItems;      // the account, and CBMAST and CBGLDET, as DWPRINT listed them
   std::string LastStatementDate;  // the account's, when the reconciliation began
+  FileStamp ReportedItemFile;     // CBMAST as the first report of a reconciliation began to read it
 
   // The station's own, set when it opens the company.
   int StationNumber = 0;

@@ -1,5 +1,8 @@
 #include "reports/report_program.h"
 
+#include <algorithm>
+#include <span>
+
 #include "frame/text.h"
 #include "reports/net_print.h"
 
@@ -7,6 +10,9 @@ namespace checkbook {
 namespace {
 
 constexpr int ProgressRow = 13;
+
+constexpr std::string_view BooksChanged =
+    "The books changed while this report was made: print it again.";
 
 }  // namespace
 
@@ -65,8 +71,24 @@ void ReportProgram::PrintReport() {
   ShowPrintingMessage();
   ShowPrintKeys();
   PrintReportBody();
+  const bool changed = !terminated_ && FilesChanged();
+  if (changed) {
+    MakeRoomFor(2);
+    PrintEmptyLine();
+    PrintUnshifted(Join("*** ", BooksChanged, " ***"));
+  }
   EndReport();
   OnCloseFiles();
+  if (changed) {
+    console_.Beep();
+    console_.ShowMessageAndWait(Join(BooksChanged, "  Press <Enter>."));
+  }
+}
+
+bool ReportProgram::FilesChanged() {
+  return definition_.minds_changes && std::ranges::any_of(open_files_, [](const OpenFile& open) {
+           return open.file->Stamp() != open.stamp;
+         });
 }
 
 void ReportProgram::OpenReportOutput() {
@@ -79,13 +101,15 @@ void ReportProgram::EndReport() {
 }
 
 void ReportProgram::OpenFiles(std::initializer_list<KeyedFile*> files) {
-  open_files_.insert(open_files_.end(), files);
+  for (KeyedFile* file : files) open_files_.push_back({.file = file, .stamp = {}});
   ApplyOpToFiles(OpOpen, files);
+  if (!definition_.minds_changes) return;
+  for (OpenFile& open : std::span{open_files_}.last(files.size())) open.stamp = open.file->Stamp();
 }
 
 void ReportProgram::CloseReportFiles() {
   output_.reset();
-  for (KeyedFile* file : open_files_) file->Access(OpClose);
+  for (const OpenFile& open : open_files_) open.file->Access(OpClose);
   open_files_.clear();
 }
 

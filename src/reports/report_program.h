@@ -23,6 +23,7 @@ struct ReportDefinition {
   int PrinterShift = 0;  // blanks in front of the columns, which centre them on paper
   ParameterLayout layout;
   bool precedes_posting = false;  // it is printed again until the operator says that it came out
+  bool minds_changes = false;     // it says so when its files changed while it was being made
 };
 
 // The printing frame: a report reads its parameters, prints, and takes the road for its outcome.
@@ -31,6 +32,11 @@ struct ReportDefinition {
 //
 // An error drops the print job and leads to ReturnProgram, so nothing is posted, closed or purged
 // on the strength of a report that did not come out.
+//
+// A report reads record by record, and holds no lock meanwhile, so other stations may write between
+// two reads. One that minds changes notes the stamps of its files as it opens them and looks at
+// them again after its last total: when any changed, the report may describe books that never were,
+// and its last line and a message on the screen say that it must be printed again.
 class ReportProgram : public Program {
  public:
   void OnCloseFiles() override { CloseReportFiles(); }
@@ -58,7 +64,7 @@ class ReportProgram : public Program {
 
   // What the frame offers.
 
-  // They stay open to the end of this printing.
+  // They stay open to the end of this printing. Open them before the first read.
   void OpenFiles(std::initializer_list<KeyedFile*> files);
 
   // The bank account of the parameters; its name says so when it is not on file.
@@ -112,6 +118,7 @@ class ReportProgram : public Program {
   void PrintUntilConfirmed();
   bool AwaitSecondEsc();
   void PrintReport();
+  bool FilesChanged();
   void OpenReportOutput();
   void PrintPageFoot();
   void EndReport();
@@ -122,8 +129,13 @@ class ReportProgram : public Program {
   bool PollPrintKeys();  // false once the operator has terminated the report
   void SuspendPrinting();
 
+  struct OpenFile {
+    KeyedFile* file;
+    FileStamp stamp;  // as it was opened, when the report minds changes
+  };
+
   ReportDefinition definition_;
-  std::vector<KeyedFile*> open_files_;
+  std::vector<OpenFile> open_files_;
   std::optional<ReportOutput> output_;
   bool terminated_ = false;
 };

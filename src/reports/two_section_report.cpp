@@ -24,6 +24,7 @@ constexpr std::string_view AmountPicture = "#########.##-";
 
 void TwoSectionReport::OpenReportFiles() {
   OpenFiles({&files_.master, &files_.control});
+  if (BeginsReconciliation()) block_.ReportedItemFile = files_.master.Stamp();
   ReadReportAccount();
 }
 

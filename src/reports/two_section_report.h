@@ -24,6 +24,11 @@ class TwoSectionReport : public ReportProgram {
   using ReportProgram::ReportProgram;
 
   virtual SectionTexts Texts() const = 0;
+
+  // The first report of a reconciliation leaves the stamp of the items as it began to read them,
+  // by which the close knows that its items are still the ones that every report showed.
+  virtual bool BeginsReconciliation() const { return false; }
+
   virtual bool SelectReportRecord(const CheckbookMasterRecord& item) const = 0;
 
   // Prints the line with which page 1 opens, and returns its amount.

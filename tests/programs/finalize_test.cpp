@@ -11,6 +11,8 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr const char* NotReconciled = "Your bank account did not reconcile.";
+constexpr const char* BooksChanged =
+    "    The books changed after the reports.  Press <Enter> to print them again.";
 
 void StartStep(Station& station, std::string_view step, std::string_view mode,
                std::string_view balanced) {
@@ -20,15 +22,17 @@ void StartStep(Station& station, std::string_view step, std::string_view mode,
   station.Start("FINALIZE");
 }
 
-// Both stop at the question whether to reconcile.
-void StartClose(Station& station, std::string_view date = "033188",
+// Both stop at the question whether to reconcile, with the block as the reports leave it.
+void StartClose(Station& station, const TestCompany& company, std::string_view date = "033188",
                 std::string_view balance = "1170.00") {
   station.block.ReportParameters = Join(Blanks(78), date, PadLeft(balance, 12));
+  station.block.ReportedItemFile = company.StampOf("CBMAST");
   StartStep(station, "30", "X", "Y");
 }
 
-void StartEndOfInitialMode(Station& station) {
+void StartEndOfInitialMode(Station& station, const TestCompany& company) {
   station.block.ReportParameters = Join(Blanks(78), "022988", PadLeft("1000.00", 12));
+  station.block.ReportedItemFile = company.StampOf("CBMAST");
   StartStep(station, "20", "I", "Y");
 }
 
@@ -128,7 +132,7 @@ TEST(ReconciliationCloseTest, CountsAndRemovesPostedItemsUpToTheStatement) {
   TestCompany company;
   AddAMonth(company);
   Station station{company};
-  StartClose(station);
+  StartClose(station, company);
   company.Rewrite(BankAccount({.last_number = "0001002", .checkbook_balance = "920.00"}));
   station.Type("<Enter>");
 
@@ -156,7 +160,7 @@ TEST(ReconciliationCloseTest, HistoryStartsTheRetentionBeforeTheStatement) {
     company.Add(account);
     company.Add(HistoryOf(Item({.date = each.start})));
     Station station{company};
-    StartClose(station, each.statement, "1000.00");
+    StartClose(station, company, each.statement, "1000.00");
     station.Type("<Enter>");
     EXPECT_EQ(station.Next(), MenuProgram);
     EXPECT_EQ(company.All<BankControlRecord>().front().HistoryStartDate(), each.start);
@@ -170,10 +174,10 @@ TEST(ReconciliationCloseTest, AStatementIsClosedOnce) {
   Station first{company, 1};
   Station at_the_question{company, 2};
   Station still_printing{company, 3};
-  StartClose(first);
-  StartClose(at_the_question);
+  StartClose(first, company);
+  StartClose(at_the_question, company);
   first.Type("<Enter>");
-  StartClose(still_printing);
+  StartClose(still_printing, company);
 
   const std::vector<std::string> books = Books(company);
   for (Station* late : {&at_the_question, &still_printing}) {
@@ -188,7 +192,7 @@ TEST(ReconciliationCloseTest, NothingIsClosedWhenAMarkWasTakenBackMeanwhile) {
     TestCompany company;
     AddAMonth(company);
     Station station{company};
-    StartClose(station);
+    StartClose(station, company);
     unmarked.ClearedFlag() = "N";
     company.Rewrite(unmarked);
     const std::vector<std::string> books = Books(company);
@@ -205,7 +209,7 @@ TEST(ReconciliationCloseTest, ABalanceThatOutgrowsItsFieldClosesNothing) {
   company.Rewrite(BankAccount({.checkbook_balance = "999999999.99"}));
   const std::vector<std::string> books = Books(company);
   Station station{company};
-  StartClose(station);
+  StartClose(station, company);
   station.Type("<Enter>");
   EXPECT_THAT(station.Text(), HasSubstr(ReasonOf(ErrorOverflow)));
   EXPECT_EQ(Books(company), books);
@@ -214,10 +218,12 @@ TEST(ReconciliationCloseTest, ABalanceThatOutgrowsItsFieldClosesNothing) {
 TEST(ReconciliationCloseTest, WhicheverWriteFailsNothingChanges) {
   const struct {
     void (*arrange)(TestCompany&);
-    void (*start)(Station&);
+    void (*start)(Station&, const TestCompany&);
     int writes;
-  } cases[] = {{AddAMonth, [](Station& station) { StartClose(station); }, 5},
-               {AddATakeOver, StartEndOfInitialMode, 3}};
+  } cases[] = {
+      {AddAMonth,
+       [](Station& station, const TestCompany& company) { StartClose(station, company); }, 5},
+      {AddATakeOver, StartEndOfInitialMode, 3}};
   for (const auto& each : cases) {
     TestCompany company;
     each.arrange(company);
@@ -225,7 +231,7 @@ TEST(ReconciliationCloseTest, WhicheverWriteFailsNothingChanges) {
     for (int write = 1; write <= each.writes; ++write) {
       Station station{company};
       station.intercept = RefuseWrite(write);
-      each.start(station);
+      each.start(station, company);
       const SystemRecord settings = station.block.SystemSettings;
       station.Type("<Enter>");
       EXPECT_THAT(station.Text(), HasSubstr("Error 98"));
@@ -240,9 +246,18 @@ TEST(InitialModeTest, EndsWithThePostedItemsAsHistory) {
   AddATakeOver(company);
   Station station{company};
   station.block.ReturnPath = {5, 3};
-  StartEndOfInitialMode(station);
+  StartEndOfInitialMode(station, company);
   const CheckbookMasterRecord taken_in = Item({.kind = "WR", .number = "0001234"});
   company.Add(std::vector{taken_in, Item({.flags = "NN "})});
+
+  // The report did not show what came since, so it is printed again before anything changes.
+  const std::vector<std::string> books = Books(company);
+  station.Type("<Enter>");
+  EXPECT_EQ(station.Row(25), BooksChanged);
+  station.Type("<Enter>");
+  EXPECT_EQ(station.Next(), "PROOFRPT");
+  EXPECT_EQ(Books(company), books);
+  station.StartChain("PROOFRPT");
   station.Type("<Enter>");
 
   EXPECT_EQ(station.Next(), MenuProgram);
@@ -271,7 +286,7 @@ TEST(InitialModeTest, GoesOnWhenTheProofNoLongerHolds) {
     TestCompany company;
     AddATakeOver(company);
     Station station{company};
-    StartEndOfInitialMode(station);
+    StartEndOfInitialMode(station, company);
     change(company);
     const std::vector<std::string> books = Books(company);
     station.Type("<Enter>");

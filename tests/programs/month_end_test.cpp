@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "support/postings.h"
 #include "support/records.h"
 #include "support/report_pages.h"
 #include "support/station.h"
@@ -135,6 +136,43 @@ TEST_F(MonthEndTest, ALaterStatementThatWasClosedMeanwhileStands) {
     EXPECT_THAT(station.Text(), HasSubstr("did not reconcile")) << first;
     EXPECT_EQ(Account(), theirs);
   }
+}
+
+// Another station takes in a check of the month while the close waits for its Enter. The close
+// would count it, so the reports come first.
+TEST_F(MonthEndTest, ACheckTakenInAfterTheReportsIsPrintedBeforeItIsClosed) {
+  company_.Add(std::vector{Item({.number = "1"}), Item({.number = "2"})});
+  station_.block.RunParameter = "0";
+  station_.StartChain("FINALIZE");
+  station_.Type("033188<Enter>1100<Enter>P<Enter>+<F9>");
+  ASSERT_THAT(station_.Row(25), HasSubstr("Press <Enter> to reconcile"));
+
+  Station payables{company_, 2};
+  payables.SelectAccount();
+  company_.Add(PostRecord({.kind = "WR", .number = "0005001", .date = "880325"}));
+  payables.block.RunParameter = "0";
+  payables.StartChain("XFERSIN");
+  payables.Type("<Enter>y<Enter><Enter>");
+  ASSERT_EQ(payables.Next(), MenuProgram) << payables.Text();
+
+  const std::vector<std::string> books = Books(company_);
+  station_.Type("<Enter>");
+  EXPECT_EQ(Trim(station_.Row(25)),
+            "The books changed after the reports.  Press <Enter> to print them again.");
+  EXPECT_EQ(Books(company_), books);
+  station_.Type("<Enter><Enter>");
+  ASSERT_EQ(station_.Next(), MenuProgram) << station_.Text();
+  EXPECT_THAT(station_.HandOvers(),
+              ElementsAre("KVOROPTS", "CLEARING", "FINALIZE", "CSHALL", "FINALIZE", "PROOFRPT",
+                          "FINALIZE", "SETTLIST", "FINALIZE", "CSHALL", "FINALIZE", "PROOFRPT",
+                          "FINALIZE", "SETTLIST", "FINALIZE", MenuProgram));
+
+  const Money balance = Money::Parse(Account().CheckbookBalance());
+  const std::vector<std::string> jobs = company_.PrintJobs();
+  EXPECT_EQ(balance.Text(), "1100.00");
+  EXPECT_THAT(jobs.end()[-3], HasSubstr("0005001"));
+  EXPECT_EQ(balance, Printed(jobs.end()[-3], "Ending Checkbook Cash Account Total"));
+  EXPECT_EQ(balance, Printed(jobs.end()[-2], "Adjusted Bank Statement Balance"));
 }
 
 TEST_F(MonthEndTest, TwoClosesAgreeWithTheirReports) {

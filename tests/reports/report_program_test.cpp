@@ -148,6 +148,44 @@ TEST_F(ReportFrame, EscEndsWithTheTotalsReachedAndSaysSo) {
                             "*****  PRINTING TERMINATED BY THE OPERATOR *****\f\n")));
 }
 
+// A posting of a deposit and a withdrawal, while the report is suspended after its second record:
+// the one lies behind the read, the other ahead of it.
+TEST(ReportBetweenReads, SaysWhenTheBooksChangedWhileItWasMade) {
+  for (const auto& [program, options] : {std::pair{"CSHALL", "      TP"}, {"REGISTR", "      P"}}) {
+    SCOPED_TRACE(program);
+    TestCompany company;
+    company.Add(BankAccount());
+    CheckbookMasterRecord deposit =
+        Item({.number = "0000000", .flags = "NN ", .date = "880301", .amount = "820.00"});
+    CheckbookMasterRecord withdrawal = Item(
+        {.kind = "WW", .number = "0000009", .flags = "NN ", .date = "880320", .amount = "60.00"});
+    company.Add(std::vector{deposit, withdrawal});
+    for (const CheckbookMasterRecord& item : NumberedItems(3)) {
+      company.Add(item);
+      company.Add(HistoryOf(item));
+    }
+
+    Station station{company};
+    station.block.ReportParameters = AccountParameters(options);
+    TypeWhilePrinting(station, "<F10>", 2);
+    station.Start(program);
+    for (CheckbookMasterRecord* item : {&deposit, &withdrawal}) {
+      item->PostedFlag() = "Y";
+      company.Rewrite(*item);
+      company.Add(HistoryOf(*item));
+    }
+    station.Type("<F10>");
+    EXPECT_EQ(station.Row(25),
+              " The books changed while this report was made: print it again.  Press <Enter>.");
+    station.Type("<Enter>");
+    EXPECT_EQ(station.Next(), MenuProgram);
+    EXPECT_THAT(company.PrintJobs().at(0),
+                AllOf(HasSubstr("0000009"), Not(HasSubstr("0000000")),
+                      EndsWith("\n\n*** The books changed while this report was made: print "
+                               "it again. ***\n\f\n")));
+  }
+}
+
 TEST_F(ReportFrame, PrintsAgainUntilTheOperatorConfirms) {
   Start("DWPRINT", "       P");
   EXPECT_EQ(station.Row(13), Blanks(23) + "Did the report print correctly ?  █  (Y/N)");

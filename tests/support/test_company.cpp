@@ -32,6 +32,11 @@ std::vector<std::string> TestCompany::Images(std::string_view file) const {
   return images;
 }
 
+FileStamp TestCompany::StampOf(std::string_view file) const {
+  CompanyFile open{Path(), file};
+  return open.Store().StampOf(file);
+}
+
 void TestCompany::InstallGeneralLedger(const std::vector<std::string>& accounts,
                                        std::string_view first_open_period) {
   GlControlRecord control;

@@ -76,6 +76,9 @@ class TestCompany {
   }
   std::vector<std::string> Images(std::string_view file) const;
 
+  // What a report that began to read the file now would take as its stamp.
+  FileStamp StampOf(std::string_view file) const;
+
   // A control record, open from `first_open_period`, and a chart of normal accounts, each named
   // "Account " and its number. Stations made afterwards find the general ledger installed.
   void InstallGeneralLedger(const std::vector<std::string>& accounts,

@@ -79,6 +79,7 @@ std::string Perform(const Operation& operation, const TestCompany& company) {
   station.block.RunParameter = operation.run_parameter;
   station.block.ReportParameters = operation.parameters;
   station.block.SystemSettings.BalancedFlag() = "Y";
+  station.block.ReportedItemFile = company.StampOf("CBMAST");  // as the reports found the items
   station.Start(operation.program);
 
   const auto in_error = [&] { return station.Text().find("Last operation") != std::string::npos; };

@@ -15,6 +15,7 @@ ReportDefinition DefinitionFor(const HandOverBlock& block) {
       .title = "DETAIL CASH ACCOUNT TOTAL",
       .printing_message = "Printing Detail Cash Account Total...",
       .layout = InReconciliation(block) ? ReconciliationLayout : CashDetailLayout,
+      .minds_changes = true,
   };
 }
 
@@ -45,6 +46,8 @@ SectionTexts CashDetailReport::Texts() const {
       .closing_block_lines = 5,
   };
 }
+
+bool CashDetailReport::BeginsReconciliation() const { return InReconciliation(block_); }
 
 bool CashDetailReport::SelectReportRecord(const CheckbookMasterRecord& item) const {
   return ChangesCashTotal(item, params_);

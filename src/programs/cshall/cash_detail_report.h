@@ -13,6 +13,7 @@ class CashDetailReport final : public TwoSectionReport {
  private:
   Roads HandOverRoads() const override;
   SectionTexts Texts() const override;
+  bool BeginsReconciliation() const override;
   bool SelectReportRecord(const CheckbookMasterRecord& item) const override;
   Money PrintOpeningBalance() override;
   void PrintClosingBlock(Money balance) override;

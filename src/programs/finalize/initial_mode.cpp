@@ -32,7 +32,7 @@ void RebuildHistory(DataFiles& files, std::string_view account) {
 
 }  // namespace
 
-bool CopyBeginningItemsToHistory(DataFiles& files, const ProvedStatement& statement) {
+CloseOutcome CopyBeginningItemsToHistory(DataFiles& files, const ProvedStatement& statement) {
   ProgramRun& run = files.gateway.Run();
   Console& console = run.console;
   console.ShowNewScreen();
@@ -43,7 +43,8 @@ bool CopyBeginningItemsToHistory(DataFiles& files, const ProvedStatement& statem
   ApplyOpToFiles(OpOpen, {&files.master, &files.history});
 
   UnitOfWork unit{run.runtime};
-  if (!StillProves(files, statement)) return false;
+  if (!StillProves(files, statement)) return CloseOutcome::NoLongerProves;
+  if (!IsAsReported(files)) return CloseOutcome::ChangedSinceReports;
   BankControlRecord& account = files.control.Record();
   RebuildHistory(files, account.BankGlAccount());
   account.EndingStatementBalance() = account.BeginningStatementBalance();
@@ -54,7 +55,7 @@ bool CopyBeginningItemsToHistory(DataFiles& files, const ProvedStatement& statem
 
   run.block.SystemSettings.AccountMode() = "X";
   DropLastReturnEntry(run.block);
-  return true;
+  return CloseOutcome::Done;
 }
 
 }  // namespace checkbook

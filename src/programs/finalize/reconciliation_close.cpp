@@ -33,9 +33,10 @@ class StatementClose {
         account_{files.control.Record()},
         statement_{statement} {}
 
-  bool Perform() {
+  CloseOutcome Perform() {
     UnitOfWork unit{files_.gateway.Run().runtime};
-    if (!RereadAccount() || !StillBalances()) return false;
+    if (!RereadAccount() || !StillBalances()) return CloseOutcome::NoLongerProves;
+    if (!IsAsReported(files_)) return CloseOutcome::ChangedSinceReports;
     AddToBalance(account_.CheckbookBalance(), ReconcileItems());
     account_.BeginningStatementBalance() = account_.EndingStatementBalance();
     StoreAmount(account_.EndingStatementBalance(), statement_.balance.Text());
@@ -43,7 +44,7 @@ class StatementClose {
     RemoveOldHistory();
     RequireWritten(files_.CallBankControlFile(OpUpdate));
     unit.Commit();
-    return true;
+    return CloseOutcome::Done;
   }
 
  private:
@@ -135,7 +136,8 @@ class StatementClose {
 
 }  // namespace
 
-bool CloseReconciliation(DataFiles& files, StationFile& station, const ProvedStatement& statement) {
+CloseOutcome CloseReconciliation(DataFiles& files, StationFile& station,
+                                 const ProvedStatement& statement) {
   Console& console = files.gateway.Run().console;
   ApplyOpToFiles(OpOpen, {&files.master, &files.history});
   console.ShowNewScreen();
@@ -143,9 +145,9 @@ bool CloseReconciliation(DataFiles& files, StationFile& station, const ProvedSta
 
   PostingLock lock{files.gateway, station, {&files.master, &files.history}};
   lock.LockPostingFiles();
-  const bool closed = StatementClose{files, statement}.Perform();
+  const CloseOutcome outcome = StatementClose{files, statement}.Perform();
   lock.ReleasePostingFiles();
-  return closed;
+  return outcome;
 }
 
 }  // namespace checkbook

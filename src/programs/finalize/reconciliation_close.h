@@ -11,8 +11,10 @@ namespace checkbook {
 // among them are removed, the statement balances move on, and history that is past its retention is
 // folded into its opening balance.
 //
-// Returns false, with nothing changed, when another station has meanwhile closed the account or
-// changed its cleared items so that they no longer explain the statement.
-bool CloseReconciliation(DataFiles& files, StationFile& station, const ProvedStatement& statement);
+// Changes nothing when another station has meanwhile closed the account or changed its cleared
+// items so that they no longer explain the statement, nor when the items are no longer those that
+// the reports showed.
+CloseOutcome CloseReconciliation(DataFiles& files, StationFile& station,
+                                 const ProvedStatement& statement);
 
 }  // namespace checkbook

@@ -88,12 +88,29 @@ void ReconciliationDriver::ConfirmReconcile() {
   if (IsBalanced()) {
     constexpr std::string_view Question = "Press <Enter> to reconcile,  Press <Esc> to abort.";
     console_.ShowNewScreen();
-    if (console_.ShowMessageAndWait(Question) == KeyEsc || Reconcile()) return;
+    if (console_.ShowMessageAndWait(Question) == KeyEsc) return;
+    switch (Reconcile()) {
+      case CloseOutcome::Done: return;
+      case CloseOutcome::ChangedSinceReports: PrintReportsAgain(); return;
+      case CloseOutcome::NoLongerProves: break;
+    }
   }
   ShowNotReconciledNotice(console_, InInitialMode());
 }
 
-bool ReconciliationDriver::Reconcile() {
+// What the user confirmed is no longer what would be closed. The reports show what would be now,
+// and the question follows them again.
+void ReconciliationDriver::PrintReportsAgain() {
+  constexpr std::string_view Message =
+      "The books changed after the reports.  Press <Enter> to print them again.";
+  console_.ShowNewScreen();
+  console_.Beep();
+  if (console_.ShowMessageAndWait(Message) == KeyEsc) return;
+  block_.ReportState = PrintingReports;
+  CloseAndStart(InInitialMode() ? "PROOFRPT" : "CSHALL");
+}
+
+CloseOutcome ReconciliationDriver::Reconcile() {
   const ProvedStatement statement = StatementIn(block_.ReportParameters);
   return InInitialMode() ? CopyBeginningItemsToHistory(files_, statement)
                          : CloseReconciliation(files_, station_, statement);

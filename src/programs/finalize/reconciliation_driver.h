@@ -5,6 +5,7 @@
 #include "files/data_files.h"
 #include "files/station_file.h"
 #include "frame/program.h"
+#include "programs/finalize/statement.h"
 
 namespace checkbook {
 
@@ -14,7 +15,9 @@ namespace checkbook {
 //   menu, 0, KVOROPTS, CLEARING, 2, CSHALL, 10, PROOFRPT, 20, SETTLIST, 30, menu
 //   OPNITEMS, 1, KVOROPTS, ReportState "INIT", PROOFRPT, 20, menu
 //
-// Only the last step changes data, and only when BalancedFlag is "Y" and the user confirms.
+// Only the last step changes data, and only when BalancedFlag is "Y" and the user confirms. When
+// the items have changed since the first report began to read them, it changes nothing and has the
+// reports printed again, from the first.
 class ReconciliationDriver final : public FunctionProgram {
  public:
   using FunctionProgram::FunctionProgram;
@@ -30,7 +33,8 @@ class ReconciliationDriver final : public FunctionProgram {
   void ShowInitialModeNotice();
   void ShowClearedMismatchNotice();
   void ConfirmReconcile();
-  bool Reconcile();
+  CloseOutcome Reconcile();
+  void PrintReportsAgain();
 
   [[noreturn]] void CloseAndStart(std::string_view ProgramToStart);
   bool IsBalanced() const { return block_.SystemSettings.BalancedFlag() == "Y"; }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "files/data_files.h"
 #include "frame/dates.h"
 #include "frame/decimal.h"
 #include "frame/text.h"
@@ -19,6 +21,20 @@ struct ProvedStatement {
 inline ProvedStatement StatementIn(std::string_view report_parameters) {
   return {RecordDate(Slice(report_parameters, ReconciliationLayout.date, 6)),
           Money::Parse(Slice(report_parameters, ReconciliationLayout.balance, AmountWidth))};
+}
+
+// What came of acting on a proved statement. Only Done has changed anything.
+enum class CloseOutcome : std::uint8_t {
+  Done,
+  NoLongerProves,       // another station has changed the account or its proof
+  ChangedSinceReports,  // it still proves, but not with the items that the reports showed
+};
+
+// Whether the items are as the first report found them. Any write to CBMAST, by whichever station,
+// gives it another stamp: so also one that has left the proof standing, such as an item taken in
+// that no report has listed. Read it inside the unit that acts on the items.
+inline bool IsAsReported(DataFiles& files) {
+  return files.master.Stamp() == files.gateway.Run().block.ReportedItemFile;
 }
 
 }  // namespace checkbook

@@ -11,6 +11,7 @@ constexpr ReportDefinition Definition{
     .title = "BANK RECONCILIATION",
     .printing_message = "Printing Bank Reconciliation ...",
     .layout = ReconciliationLayout,
+    .minds_changes = true,
 };
 
 }  // namespace
@@ -29,6 +30,11 @@ SectionTexts ReconciliationReport::Texts() const {
       .decrease_total = "          Total checks outstanding",
       .closing_block_lines = 9,
   };
+}
+
+// In initial mode it is the only one.
+bool ReconciliationReport::BeginsReconciliation() const {
+  return block_.SystemSettings.AccountMode() == "I";
 }
 
 bool ReconciliationReport::SelectReportRecord(const CheckbookMasterRecord& item) const {

@@ -14,6 +14,7 @@ constexpr ReportDefinition Definition{
     .width = WideReport,
     .PrinterShift = 19,
     .layout = RegisterLayout,
+    .minds_changes = true,
 };
 
 // clang-format off
