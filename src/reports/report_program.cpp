@@ -1,5 +1,7 @@
 #include "reports/report_program.h"
 
+#include <utility>
+
 #include "frame/text.h"
 #include "reports/net_print.h"
 
@@ -67,6 +69,11 @@ void ReportProgram::PrintReport() {
   PrintReportBody();
   EndReport();
   OnCloseFiles();
+  // The report is whole and kept, so the run goes on once the user has read why it did not go
+  // to the printer.
+  if (!print_notice_.empty()) {
+    console_.ShowMessageAndWait(Join(std::exchange(print_notice_, {}), "  Press <Enter>."));
+  }
 }
 
 void ReportProgram::OpenReportOutput() {
@@ -75,7 +82,7 @@ void ReportProgram::OpenReportOutput() {
 
 void ReportProgram::EndReport() {
   PrintPageFoot();
-  output_->Finish();
+  print_notice_ = output_->Finish();
 }
 
 void ReportProgram::OpenFiles(std::initializer_list<KeyedFile*> files) {

@@ -125,6 +125,7 @@ class ReportProgram : public Program {
   ReportDefinition definition_;
   std::vector<KeyedFile*> open_files_;
   std::optional<ReportOutput> output_;
+  std::string print_notice_;  // why the job that was kept was not handed on
   bool terminated_ = false;
 };
 
