@@ -189,6 +189,7 @@ TEST_F(ReportFrame, APrintCommandThatFailsIsNamedAndTheRunGoesOn) {
         Join("false returned 1; job kept as printer/",
              PadLeft(FormatNumber(std::ssize(company.PrintJobs())), 6, '0'), ".txt");
     EXPECT_THAT(station.Row(25), EndsWith(notice + "  Press <Enter>."));
+    EXPECT_EQ(station.Row(13), "");
     station.Type(Join("<Enter>", answer));
     EXPECT_EQ(station.Next(), next);
   }
