@@ -47,6 +47,7 @@ struct HandOverBlock {
   int StationNumber = 0;
   std::string WorkPath;      // for work files and the report file, ending in "/"
   std::string PrintCommand;  // receives each finished print job; empty for none
+  std::string PrintRefusal;  // why company.ini's print command is not run, if it is not
 
   bool operator==(const HandOverBlock&) const = default;
 };

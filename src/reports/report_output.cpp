@@ -52,9 +52,11 @@ void ReportOutput::Write(std::string_view text) {
   NamingTheOutput([&] { file_->Write(text); });
 }
 
-void ReportOutput::Finish() {
+std::string ReportOutput::Finish() {
   Write(Join(run_.block.PrinterSetup80, run_.block.PrinterEject, '\n'));
-  NamingTheOutput([this] { file_->Close(); });
+  std::string notice;
+  NamingTheOutput([&] { notice = file_->Close(); });
+  return notice;
 }
 
 }  // namespace checkbook

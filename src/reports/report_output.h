@@ -42,8 +42,9 @@ class ReportOutput {
   // Without a line end.
   void Write(std::string_view text);
 
-  // Resets the printer, ejects the last page and hands the job on.
-  void Finish();
+  // Resets the printer, ejects the last page and hands the job on. Returns nothing, or the line
+  // that says why a print job that is kept was not handed on.
+  std::string Finish();
 
  private:
   template <typename Step>

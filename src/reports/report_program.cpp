@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 #include "frame/text.h"
 #include "reports/net_print.h"
@@ -79,6 +80,13 @@ void ReportProgram::PrintReport() {
   }
   EndReport();
   OnCloseFiles();
+  // The report is whole and kept, so the run goes on once the user has read why it did not go
+  // to the printer.
+  if (!print_notice_.empty()) {
+    console_.SetNormalColours();
+    console_.BlankLine(ProgressRow);  // the printing is over
+    console_.ShowMessageAndWait(Join(std::exchange(print_notice_, {}), "  Press <Enter>."));
+  }
   if (changed) {
     console_.Beep();
     console_.ShowMessageAndWait(Join(BooksChanged, "  Press <Enter>."));
@@ -97,7 +105,7 @@ void ReportProgram::OpenReportOutput() {
 
 void ReportProgram::EndReport() {
   PrintPageFoot();
-  output_->Finish();
+  print_notice_ = output_->Finish();
 }
 
 void ReportProgram::OpenFiles(std::initializer_list<KeyedFile*> files) {

@@ -137,6 +137,7 @@ class ReportProgram : public Program {
   ReportDefinition definition_;
   std::vector<OpenFile> open_files_;
   std::optional<ReportOutput> output_;
+  std::string print_notice_;  // why the job that was kept was not handed on
   bool terminated_ = false;
 };
 

@@ -50,7 +50,9 @@ class OutputFile : public Interface {
   virtual void Write(std::string_view text) = 0;
 
   // Completes the output and hands a print job on. A job that is never closed is not printed.
-  virtual void Close() = 0;
+  // Returns nothing, or, for a print job that is kept but was not handed on, the one line that
+  // says why.
+  virtual std::string Close() = 0;
 };
 
 // Plain files and the other services of the operating system.

@@ -212,16 +212,24 @@ TEST_F(ReportFrame, NamesTheProgramThatCannotBeStarted) {
   EXPECT_THAT(station.Text(), HasSubstr("Last file       KVODISPL"));
 }
 
-TEST_F(ReportFrame, NoPostingFollowsAPrintJobThatFails) {
+// The report is whole and kept, so the run goes on once the user has read why it was not printed;
+// a posting still asks whether it came out.
+TEST_F(ReportFrame, APrintCommandThatFailsIsNamedAndTheRunGoesOn) {
   station.block.PrintCommand = "false";
-  for (const std::string_view report : {"DWPRINT", "XFERRPT"}) {
-    Start(report, "       P");
-    EXPECT_THAT(station.Text(), HasSubstr("Error 68"));
-    EXPECT_THAT(station.Text(), HasSubstr("LPT1:"));
-    station.Type("<Enter>");
-    EXPECT_EQ(station.Next(), "MENU");
-    EXPECT_EQ(station.block.RunParameter, "2");
-    EXPECT_EQ(station.block.FileNumberTable, FileNumbers{});
+  const struct {
+    std::string_view report, options, answer, next;
+  } reports[] = {{"DWPRINT", "       P", "y", "DWLEDGR"},
+                 {"XFERRPT", "", "y", "XFERSIN"},
+                 {"REGISTR", "      P", "", "MENU"}};
+  for (const auto& [report, options, answer, next] : reports) {
+    Start(report, options);
+    const std::string notice =
+        Join("false returned 1; job kept as printer/",
+             PadLeft(FormatNumber(std::ssize(company.PrintJobs())), 6, '0'), ".txt");
+    EXPECT_THAT(station.Row(25), EndsWith(notice + "  Press <Enter>."));
+    EXPECT_EQ(station.Row(13), "");
+    station.Type(Join("<Enter>", answer));
+    EXPECT_EQ(station.Next(), next);
   }
 }
 

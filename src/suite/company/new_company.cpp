@@ -1,6 +1,11 @@
 #include "suite/company/new_company.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,7 +16,10 @@
 #include "suite/company/record_exchange.h"
 #include "suite/company/settings_file.h"
 #include "suite/system/command_error.h"
+#include "suite/system/descriptor.h"
+#include "suite/system/file_owner.h"
 #include "suite/system/install_paths.h"
+#include "suite/system/output_files.h"
 
 namespace checkbook {
 namespace {
@@ -47,8 +55,27 @@ void LoadSample(const std::string& data_path, const fs::path& source, const Loca
   LoadRecords(data_path, source.stem().string(), records, LoadMode::Add);
 }
 
+// Whoever else controls the folder could swap any file of the company, so an existing one must be
+// the user's or root's, and no others than its owner and group may write it. Only a real path
+// comes here, and the folder is judged by what was opened.
+void RefuseFolderOfOthers(const std::string& data_path) {
+  const Descriptor folder = Descriptor::TryOpen(data_path, O_RDONLY | O_DIRECTORY);
+  struct stat facts {};
+  if (!folder.IsOpen() || fstat(folder.Number(), &facts) != 0) {
+    throw CommandError{Join(data_path, ": ", std::strerror(errno))};
+  }
+  if (!IsOwnedByUserOrRoot(facts)) {
+    throw CommandError{Join(data_path, ": refused, as it belongs to ", UserName(facts.st_uid))};
+  }
+  if ((facts.st_mode & S_IWOTH) != 0) {
+    throw CommandError{
+        Join(data_path, ": refused, as others than its owner and group may write it")};
+  }
+}
+
 void MakeEmptyFolder(const std::string& data_path) {
   std::error_code error;
+  if (fs::exists(data_path, error)) RefuseFolderOfOthers(data_path);
   fs::create_directories(data_path, error);
   const bool empty = !error && fs::is_empty(data_path, error);
   if (error) throw CommandError{Join(data_path, ": ", error.message())};
@@ -67,6 +94,7 @@ void Make(const std::string& data_path, const CompanySettings& settings, Fill fi
   MakeEmptyFolder(data_path);
   try {
     CreateCompanyFiles(data_path);
+    MakePrinterFolder(data_path + "printer/");
     fill();
     WriteCompanySettings(data_path, settings);
   } catch (const std::exception& error) {

@@ -46,6 +46,7 @@ HandOverBlock NewHandOverBlock(const CompanySettings& settings, const std::strin
   block.PrinterEject = "\f";
   block.StationNumber = station_number;
   block.PrintCommand = settings.print_command;
+  block.PrintRefusal = settings.print_refusal;
   if (settings.network) {
     const std::string station = ZeroFilled(station_number, 3);
     block.WorkPath += Join("stations/", station, '/');

@@ -17,7 +17,8 @@ struct CompanySettings {
   bool network = true;
   bool day_first = false;
   bool expert = false;
-  std::string print_command;
+  std::string print_command;  // empty when refused
+  std::string print_refusal;  // why print_command is not run, when it is set and refused
 };
 
 // The block with which a station begins: no account selected, and no general ledger. On a network

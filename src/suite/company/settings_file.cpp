@@ -13,6 +13,8 @@
 #include "frame/text.h"
 #include "suite/system/command_error.h"
 #include "suite/system/descriptor.h"
+#include "suite/system/file_owner.h"
+#include "suite/system/output_files.h"
 
 namespace checkbook {
 namespace {
@@ -83,8 +85,9 @@ void ReadLine(std::string line, CompanySettings& settings, std::set<std::string>
 // Far more than any settings need.
 constexpr off_t LargestFileBytes = 64 * 1024;
 
-// A FIFO or device is refused as it is opened, without waiting; a folder only here.
-std::string ContentsOf(const std::string& path) {
+// A FIFO or device is refused as it is opened, without waiting; a folder only here. `facts` are
+// those of the file that was read.
+std::string ContentsOf(const std::string& path, struct stat& facts) {
   const Descriptor file = Descriptor::TryOpen(path, O_RDONLY);
   if (!file.IsOpen()) {
     const char* reason = errno == ENOENT  ? "no company here; checkbook init makes one"
@@ -93,7 +96,6 @@ std::string ContentsOf(const std::string& path) {
                                           : std::strerror(errno);
     throw CommandError{Join(path, ": ", reason)};
   }
-  struct stat facts {};
   if (fstat(file.Number(), &facts) != 0) throw CommandError{Join(path, ": ", std::strerror(errno))};
   if (!S_ISREG(facts.st_mode)) throw CommandError{Join(path, ": refused, as it is no plain file")};
   if (facts.st_size > LargestFileBytes) {
@@ -102,6 +104,16 @@ std::string ContentsOf(const std::string& path) {
   std::string contents = file.ReadAll();
   if (contents.starts_with(ByteOrderMark)) contents.erase(0, ByteOrderMark.size());
   return contents;
+}
+
+// Whoever could change the command could run one as anybody who prints. So it is taken only from
+// a file that nobody but root or the user who prints can have written, as sshd and cron do.
+std::string PrintCommandRefusal(std::string_view command, const struct stat& facts) {
+  const std::string reason = !IsOwnedByUserOrRoot(facts)
+                                 ? Join(FileName, " belongs to ", UserName(facts.st_uid))
+                             : IsWritableByOthers(facts) ? Join("others may write ", FileName)
+                                                         : std::string{};
+  return reason.empty() ? reason : Join(PrintCommandName(command), " not run: ", reason);
 }
 
 std::string Entry(std::string_view comment, std::string_view key, std::string_view value) {
@@ -114,7 +126,8 @@ std::string_view YesOrNo(bool flag) { return flag ? "yes" : "no"; }
 
 CompanySettings ReadCompanySettings(const std::string& data_path) {
   const std::string path = Join(data_path, FileName);
-  std::istringstream lines{ContentsOf(path)};
+  struct stat facts {};
+  std::istringstream lines{ContentsOf(path, facts)};
   CompanySettings settings;
   std::set<std::string> keys_seen;
   std::string line;
@@ -126,6 +139,10 @@ CompanySettings ReadCompanySettings(const std::string& data_path) {
     }
   }
   if (!keys_seen.contains("code")) throw CommandError{Join(path, ": code is missing")};
+  if (!settings.print_command.empty()) {
+    settings.print_refusal = PrintCommandRefusal(settings.print_command, facts);
+    if (!settings.print_refusal.empty()) settings.print_command.clear();
+  }
   return settings;
 }
 
@@ -142,6 +159,12 @@ void WriteCompanySettings(const std::string& data_path, const CompanySettings& s
             settings.print_command));
   try {
     const Descriptor file = Descriptor::Open(path, O_WRONLY | O_CREAT | O_TRUNC);
+    // Writable by its owner alone, or print_command would not be taken from it; the umask may only
+    // take more away.
+    struct stat facts {};
+    if (fstat(file.Number(), &facts) != 0 || fchmod(file.Number(), facts.st_mode & 0644) != 0) {
+      throw RunTimeError{ErrorNumberOf(errno)};
+    }
     file.WriteAll(contents);
     file.Sync();
   } catch (const RunTimeError& error) {

@@ -9,10 +9,13 @@
 
 namespace checkbook {
 
-// Only `code` is required. An error names the line that is wrong.
+// Only `code` is required. An error names the line that is wrong. `print_command` is taken only
+// from a file that nobody but its owner may write, and whose owner is root or the user who runs
+// this program; else it is left empty, and `print_refusal` says why.
 CompanySettings ReadCompanySettings(const std::string& data_path);
 
-// Writes every key, each under a comment that explains it.
+// Writes every key, each under a comment that explains it, into a file that its owner alone may
+// write.
 void WriteCompanySettings(const std::string& data_path, const CompanySettings& settings);
 
 }  // namespace checkbook

@@ -17,7 +17,8 @@ void ForEachMember(SomeParcel& parcel, Visit& visit) {
        block.ReturnProgram, block.PrinterEject, block.PrinterSetup132, block.PrinterSetup80,
        block.ReportState, block.Emphasis, block.Normal, block.Data, block.FileNumberTable,
        block.IndexCreateBlock, block.ListedPostFile, block.ListedMiscItems, block.LastStatementDate,
-       block.ReportedItemFile, block.StationNumber, block.WorkPath, block.PrintCommand);
+       block.ReportedItemFile, block.StationNumber, block.WorkPath, block.PrintCommand,
+       block.PrintRefusal);
   auto& terminal = parcel.terminal;
   each(terminal.view.image, terminal.view.cursor, terminal.view.cursor_visible, terminal.shown,
        terminal.colours, terminal.typed_ahead, parcel.ends_at_menu);

@@ -10,7 +10,7 @@ Services::Services(const Devices& devices, const HandOverBlock& block)
       keyboard_{watched_keyboard_},
       windows_{devices.screen, keyboard_, devices.clock},
       network_{block.DataPath, block.StationNumber},
-      dos_{block.DataPath, block.PrintCommand},
+      dos_{block.DataPath, block.PrintCommand, block.PrintRefusal},
       settings_{block.SystemSettings},
       editor_{devices.screen, keyboard_, settings_.Get(HighlightColours)},
       help_{devices.screen, keyboard_, windows_, *records_, settings_, ShareFolder() / "help"},

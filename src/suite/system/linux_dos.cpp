@@ -92,7 +92,8 @@ std::unique_ptr<RandomFile> LinuxDos::OpenRandomFile(const std::string& path) {
 }
 
 std::unique_ptr<OutputFile> LinuxDos::OpenOutputFile(const std::string& path) {
-  if (path == PrinterDevice) return BeginPrintJob(data_path_ + "printer/", print_command_);
+  if (path == PrinterDevice)
+    return BeginPrintJob(data_path_ + "printer/", print_command_, print_refusal_);
   return CreateReportFile(path);
 }
 

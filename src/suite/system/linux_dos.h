@@ -10,8 +10,11 @@ namespace checkbook {
 
 class LinuxDos final : public Dos {
  public:
-  LinuxDos(std::string data_path, std::string print_command)
-      : data_path_{std::move(data_path)}, print_command_{std::move(print_command)} {}
+  // `print_refusal` says why the print command of the company is not run, if it is not.
+  LinuxDos(std::string data_path, std::string print_command, std::string print_refusal = {})
+      : data_path_{std::move(data_path)},
+        print_command_{std::move(print_command)},
+        print_refusal_{std::move(print_refusal)} {}
 
   HandleCountResult SetFileHandleCount(int count) override;
   std::optional<int> AllocateFileNumber(FileNumbers& table) override;
@@ -24,6 +27,7 @@ class LinuxDos final : public Dos {
  private:
   std::string data_path_;
   std::string print_command_;
+  std::string print_refusal_;
   std::optional<std::uint64_t> saved_handle_limit_;
   std::set<std::string> random_files_;
 };

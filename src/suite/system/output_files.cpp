@@ -2,12 +2,15 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <iterator>
 #include <sstream>
@@ -16,6 +19,7 @@
 #include "frame/code_page.h"
 #include "frame/text.h"
 #include "suite/system/descriptor.h"
+#include "suite/system/file_owner.h"
 
 namespace checkbook {
 namespace {
@@ -29,7 +33,10 @@ class BufferedFile final : public OutputFile {
     if (pending_.size() >= BufferBytes) Close();
   }
 
-  void Close() override { file_.WriteAll(std::exchange(pending_, {})); }
+  std::string Close() override {
+    file_.WriteAll(std::exchange(pending_, {}));
+    return {};
+  }
 
   void Sync() const { file_.Sync(); }
 
@@ -66,29 +73,90 @@ std::int64_t HighestJobNumber(const std::string& folder) {
   return highest;
 }
 
-// The command gets no terminal: it would write over the screen, or take keys.
-bool RunQuietly(std::vector<std::string> words) {
+// A line for the user is one row of the screen.
+constexpr std::size_t LineColumns = 80;
+
+// The first line of what the command said, as the screen can show it: in single blanks, since
+// the screen breaks a long message at a double one.
+std::string FirstLineOf(const Descriptor& errors) {
+  std::array<char, 256> bytes{};
+  const ssize_t count = pread(errors.Number(), bytes.data(), bytes.size(), 0);
+  std::string line{bytes.data(), count > 0 ? static_cast<std::size_t>(count) : 0};
+  line.resize(std::min(line.find('\n'), line.size()));
+  std::replace_if(
+      line.begin(), line.end(), [](char c) { return c >= 0 && c < ' '; }, ' ');
+  std::string shown = FromUtf8(line).value_or("");
+  if (shown.empty()) {
+    std::copy_if(line.begin(), line.end(), std::back_inserter(shown),
+                 [](char c) { return c >= ' ' && c <= '~'; });
+  }
+  std::string single;
+  for (const char c : Trim(shown)) {
+    if (c != ' ' || single.back() != ' ') single += c;
+  }
+  return single;
+}
+
+// The command gets no terminal: it would write over the screen, or take keys. It runs in the
+// job's folder, reached through `folder`, and is given the job's name there: a path through the
+// company's folder, which the whole group may write, could lead elsewhere by the time the
+// command opens it. Returns what went wrong, in a few words, or nothing; what the command said is
+// cut to make it no longer than `columns`.
+std::string RunQuietly(std::vector<std::string> words, const Descriptor& folder,
+                       std::size_t columns) {
+  const std::string name = PrintCommandName(words.front());
+  if (words.front().find('/') != std::string::npos) {
+    words.front() = std::filesystem::absolute(words.front());  // as if it ran where we do
+  }
   std::vector<char*> arguments;
   arguments.reserve(words.size() + 1);
   for (std::string& word : words) arguments.push_back(word.data());
   arguments.push_back(nullptr);
 
+  const Descriptor errors{memfd_create("print-command-errors", MFD_CLOEXEC)};
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
-    posix_spawn_file_actions_addopen(&actions, stream, "/dev/null", O_RDWR, 0);
+    if (stream == STDERR_FILENO && errors.IsOpen()) {
+      posix_spawn_file_actions_adddup2(&actions, errors.Number(), stream);
+    } else {
+      posix_spawn_file_actions_addopen(&actions, stream, "/dev/null", O_RDWR, 0);
+    }
   }
+  posix_spawn_file_actions_addfchdir_np(&actions, folder.Number());
   pid_t child = 0;
   const int failure =
       posix_spawnp(&child, arguments[0], &actions, nullptr, arguments.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
-  if (failure != 0) return false;
+  if (failure == ENOENT) return Join(name, ": not found");
+  if (failure != 0) return Join(name, ": ", std::strerror(failure));
 
   int status = 0;
   while (waitpid(child, &status, 0) < 0) {
-    if (errno != EINTR) return false;
+    if (errno != EINTR) return Join(name, ": ", std::strerror(errno));
   }
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  if (WIFSIGNALED(status))
+    return Join(name, " was ended by signal ", FormatNumber(WTERMSIG(status)));
+  if (WEXITSTATUS(status) == 0) return {};
+  std::string returned = Join(name, " returned ", FormatNumber(WEXITSTATUS(status)));
+  const std::string said = errors.IsOpen() ? FirstLineOf(errors) : std::string{};
+  const std::size_t room = columns - std::min(columns, returned.size() + 2);
+  if (said.empty() || room == 0) return returned;
+  return Join(returned, ": ", TrimRight(std::string_view{said}.substr(0, room)));
+}
+
+// The command reads the job by its name in the folder, so nobody else may be able to put
+// something else there under that name: the folder is root's or the user's, and where others may
+// write it, it is sticky, as /tmp is, so that only a job's owner can rename or remove it. The
+// user's own folder is made so here. Returns why a job there cannot be handed on, or nothing.
+std::string SecureFolder(const Descriptor& folder) {
+  struct stat facts {};
+  if (fstat(folder.Number(), &facts) != 0) throw RunTimeError{ErrorPrinter};
+  if (!IsOwnedByUserOrRoot(facts)) return Join("printer/ belongs to ", UserName(facts.st_uid));
+  if (!IsWritableByOthers(facts) || (facts.st_mode & S_ISVTX) != 0) return {};
+  const mode_t sticky = (facts.st_mode & 07777) | S_ISVTX;
+  if (facts.st_uid == geteuid() && fchmod(folder.Number(), sticky) == 0) return {};
+  return "printer/ is not sticky";
 }
 
 template <typename Step>
@@ -104,9 +172,10 @@ auto AsPrinterError(Step step) {
 // nobody ever sees half a job, and a process that is killed leaves nothing of it behind.
 class PrintJob final : public OutputFile {
  public:
-  PrintJob(std::string folder, std::string print_command)
+  PrintJob(std::string folder, std::string print_command, std::string print_refusal)
       : folder_{std::move(folder)},
         print_command_{std::move(print_command)},
+        print_refusal_{std::move(print_refusal)},
         draft_{CreateDraft()} {}
   ~PrintJob() override { RemoveDraft(); }
 
@@ -114,24 +183,42 @@ class PrintJob final : public OutputFile {
     AsPrinterError([&] { draft_.Write(PrintableUtf8(text)); });
   }
 
-  void Close() override {
+  std::string Close() override {
     if (published_) throw RunTimeError{ErrorPrinter};  // its draft could be published again
     AsPrinterError([&] {
       draft_.Close();
       draft_.Sync();  // a posting or a purge follows on the strength of this copy
     });
-    const std::string path = Publish();
+    const Descriptor folder = Descriptor::TryOpen(folder_, O_RDONLY | O_DIRECTORY);
+    if (!folder.IsOpen()) throw RunTimeError{ErrorPrinter};
+    const std::string name = Publish(folder);
     published_ = true;
     RemoveDraft();
+    const std::string insecure = SecureFolder(folder);
+
     std::istringstream command{print_command_};
     std::vector<std::string> words{std::istream_iterator<std::string>{command}, {}};
-    if (words.empty()) return;
-    words.push_back(std::filesystem::absolute(path));
-    if (!RunQuietly(words)) throw RunTimeError{ErrorPrinter};
+    const std::string kept = Join("; job kept as printer/", name);
+    if (words.empty()) return print_refusal_.empty() ? "" : print_refusal_ + kept;
+    if (!insecure.empty())
+      return Join(PrintCommandName(words.front()), " not run: ", insecure, kept);
+    words.push_back(name);
+    const std::string failure = RunQuietly(words, folder, LineColumns - kept.size());
+    return failure.empty() ? "" : failure + kept;
   }
 
  private:
   Descriptor CreateDraft() {
+    Descriptor draft = OpenDraft();
+    // Nobody else is to change the job before the command has read it.
+    struct stat facts {};
+    if (fstat(draft.Number(), &facts) != 0 || fchmod(draft.Number(), facts.st_mode & 0644) != 0) {
+      throw RunTimeError{ErrorPrinter};
+    }
+    return draft;
+  }
+
+  Descriptor OpenDraft() {
     Descriptor unnamed = Descriptor::TryOpen(folder_, O_TMPFILE | O_WRONLY);
     if (unnamed.IsOpen()) return unnamed;
     if (errno != EOPNOTSUPP && errno != EISDIR) throw RunTimeError{ErrorPrinter};
@@ -150,17 +237,16 @@ class PrintJob final : public OutputFile {
     if (!draft_path_.empty()) RemoveFile(std::exchange(draft_path_, {}));
   }
 
-  // Another station may take a number first; link then fails, where rename would overwrite. The
+  // Another station, or somebody who wants a name of ours to lead elsewhere, may take a number
+  // first; link then fails, where rename would overwrite, and the next number is tried. The
   // draft, which may have no name, is reached through its descriptor, and the folder through no
-  // link that somebody put in its place meanwhile.
-  std::string Publish() const {
-    const Descriptor folder = Descriptor::TryOpen(folder_, O_RDONLY | O_DIRECTORY);
-    if (!folder.IsOpen()) throw RunTimeError{ErrorPrinter};
+  // link that somebody put in its place meanwhile. Returns the job's name in the folder.
+  std::string Publish(const Descriptor& folder) const {
     const std::string draft = Join("/proc/self/fd/", FormatNumber(draft_.Number()));
     for (std::int64_t number = HighestJobNumber(folder_) + 1;; ++number) {
       std::string name = Join(PadLeft(FormatNumber(number), 6, '0'), ".txt");
       if (linkat(AT_FDCWD, draft.c_str(), folder.Number(), name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-        return folder_ + name;
+        return name;
       }
       if (errno != EEXIST) throw RunTimeError{ErrorPrinter};
     }
@@ -168,6 +254,7 @@ class PrintJob final : public OutputFile {
 
   std::string folder_;
   std::string print_command_;
+  std::string print_refusal_;
   std::string draft_path_;  // empty for an unnamed draft
   BufferedFile draft_;
   bool published_ = false;
@@ -180,9 +267,27 @@ std::unique_ptr<OutputFile> CreateReportFile(const std::string& path) {
 }
 
 std::unique_ptr<OutputFile> BeginPrintJob(const std::string& folder,
-                                          const std::string& print_command) {
+                                          const std::string& print_command,
+                                          const std::string& print_refusal) {
   mkdir(folder.c_str(), 0777);
-  return std::make_unique<PrintJob>(folder, print_command);
+  return std::make_unique<PrintJob>(folder, print_command, print_refusal);
+}
+
+void MakePrinterFolder(const std::string& folder) {
+  if (mkdir(folder.c_str(), 0777) != 0) throw RunTimeError{ErrorNumberOf(errno)};
+  const Descriptor made = Descriptor::Open(folder, O_RDONLY | O_DIRECTORY);
+  struct stat facts {};
+  if (fstat(made.Number(), &facts) != 0 ||
+      fchmod(made.Number(), (facts.st_mode & 07777) | S_ISVTX) != 0) {
+    throw RunTimeError{ErrorNumberOf(errno)};
+  }
+}
+
+std::string PrintCommandName(std::string_view command) {
+  std::istringstream words{std::string{command}};
+  std::string first;
+  words >> first;
+  return std::filesystem::path{first}.filename().string();
 }
 
 }  // namespace checkbook

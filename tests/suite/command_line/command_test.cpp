@@ -44,6 +44,18 @@ TEST(Command, InitLoadAndDumpWorkTogether) {
   EXPECT_THAT(Checkbook({"dump", dir, "cb2gl"}), FieldsAre(0, summary, ""));
 }
 
+// The folder that a link leads to is the one that is judged.
+TEST(Command, InitRefusesAFolderThatOthersMayWriteThroughALinkToo) {
+  const TemporaryFolder folder;
+  std::filesystem::create_directory(folder.Path() + "open");
+  std::filesystem::permissions(folder.Path() + "open", std::filesystem::perms{0777});
+  std::filesystem::create_directory_symlink(folder.Path() + "open", folder.Path() + "link");
+  EXPECT_THAT(Checkbook({"init", folder.Path() + "link", "--sample"}),
+              FieldsAre(1, "",
+                        "checkbook: " + folder.Path() +
+                            "open/: refused, as others than its owner and group may write it\n"));
+}
+
 TEST(Command, AMistakeGetsOneLineAndStatusOne) {
   TestCompany company;
   company.Add(BankAccount());

@@ -1,10 +1,13 @@
 #include "suite/company/new_company.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
 #include "frame/dates.h"
+#include "frame/text.h"
 #include "suite/company/settings_file.h"
 #include "suite/system/command_error.h"
 #include "support/test_company.h"
@@ -12,9 +15,13 @@
 namespace checkbook {
 namespace {
 
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
 // The fixture's folder, emptied for a company that is made the user's way.
 const std::string& Emptied(const TestCompany& company) {
-  std::filesystem::remove_all(company.Path());
+  fs::remove_all(company.Path());
   return company.Path();
 }
 
@@ -28,15 +35,39 @@ Money Total(const TestCompany& company, Counts counts) {
   return total;
 }
 
+// Also for a group that shares it: only the owner may change the print command, and only a job's
+// owner may rename or remove it.
 TEST(NewCompanyTest, MakesAnEmptyCompanyAndLeavesAFolderInUseAlone) {
   const TestCompany company;
+  const mode_t umask_before = umask(002);
   MakeCompany(Emptied(company));
+  umask(umask_before);
   EXPECT_THAT(company.Images("CBCTRL"), testing::IsEmpty());
+  EXPECT_EQ(fs::status(company.Path() + "company.ini").permissions(), fs::perms{0644});
+  EXPECT_EQ(fs::status(company.Path() + "printer").permissions(), fs::perms{01775});
 
   WriteFile(company.Path() + "company.ini", "code = OWN\n");
   EXPECT_THROW(MakeSampleCompany(company.Path(), {}), CommandError);
   EXPECT_EQ(ReadCompanySettings(company.Path()).code, "OWN");
   EXPECT_THAT(company.Images("ZQIDX"), testing::SizeIs(11));
+}
+
+// Whoever else controls the folder could swap any file of the company.
+TEST(NewCompanyTest, RefusesAFolderThatOthersControl) {
+  const TemporaryFolder folder;
+  const std::string open = folder.Path() + "open/";
+  fs::create_directory(open);
+  fs::permissions(open, fs::perms{0777});
+  const auto refused = [&](const std::string& why) {
+    return ThrowsMessage<CommandError>(HasSubstr(Join(open, ": refused, as ", why)));
+  };
+  EXPECT_THAT([&] { MakeCompany(open); }, refused("others than its owner and group may write it"));
+  if (geteuid() == 0) {
+    fs::permissions(open, fs::perms{0775});
+    ASSERT_EQ(lchown(open.c_str(), 54321, static_cast<gid_t>(-1)), 0);
+    EXPECT_THAT([&] { MakeCompany(open); }, refused("it belongs to user 54321"));
+  }
+  EXPECT_TRUE(fs::is_empty(open));
 }
 
 TEST(NewCompanyTest, TheSampleBooksAgreeInAnyMonth) {

@@ -2,12 +2,16 @@
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include "frame/code_page.h"
+#include "frame/text.h"
 #include "suite/system/command_error.h"
+#include "support/child_process.h"
 #include "support/temporary_folder.h"
 
 namespace checkbook {
@@ -23,17 +27,23 @@ CompanySettings Read(const std::string& contents) {
   return ReadCompanySettings(folder.Path());
 }
 
+// Also where the group shares the folder: the print command is taken only from a file that
+// nobody else may write.
 TEST(SettingsFile, WhatIsWrittenIsReadBack) {
   const TemporaryFolder folder;
+  const mode_t umask_before = umask(002);
   WriteCompanySettings(folder.Path(),
                        {"A1Z", Glyphs("Müller #1"), "a = b", false, true, true, "lp -d büro"});
+  umask(umask_before);
   EXPECT_THAT(ReadCompanySettings(folder.Path()),
-              FieldsAre("A1Z", Glyphs("Müller #1"), "a = b", false, true, true, "lp -d büro"));
+              FieldsAre("A1Z", Glyphs("Müller #1"), "a = b", false, true, true, "lp -d büro", ""));
+  EXPECT_EQ(std::filesystem::status(folder.Path() + "company.ini").permissions(),
+            std::filesystem::perms{0644});
 }
 
 TEST(SettingsFile, TakesAFileFromAnyEditorAndFillsInDefaults) {
   EXPECT_THAT(Read("\xEF\xBB\xBF; ours\r\n\r\n\tcode=007 \r\nexpert = Yes"),
-              FieldsAre("007", "", "", true, false, true, ""));
+              FieldsAre("007", "", "", true, false, true, "", ""));
 }
 
 TEST(SettingsFile, NamesTheLineThatIsWrong) {
@@ -68,6 +78,46 @@ TEST(SettingsFile, RefusesWhatIsNoPlainFileOfSensibleSizeWithoutWaitingForIt) {
     EXPECT_THAT([&] { ReadCompanySettings(folder.Path()); },
                 ThrowsMessage<CommandError>(HasSubstr("company.ini: refused, as it is " + reason)));
   }
+}
+
+// The command would run as whoever prints, so whoever else could have put it there must not be
+// able to choose it: one who may write the file, or replace it in the group's folder with one of
+// their own.
+TEST(SettingsFile, TakesThePrintCommandOnlyFromAFileOfRootOrTheUserThatNobodyElseMayWrite) {
+  const std::string command = "/home/b/evil.sh -x";
+  const auto company_ini = [&](mode_t mode, uid_t owner) {
+    auto folder = std::make_unique<TemporaryFolder>();
+    const std::string path = folder->Path() + "company.ini";
+    WriteFile(path, Join("code = ABC\nprint_command = ", command, '\n'));
+    chmod(path.c_str(), mode);
+    EXPECT_EQ(lchown(path.c_str(), owner, static_cast<gid_t>(-1)), 0);
+    std::filesystem::permissions(folder->Path(), std::filesystem::perms{0755});
+    return folder;
+  };
+  const auto taken = [](const std::unique_ptr<TemporaryFolder>& folder) {
+    const CompanySettings settings = ReadCompanySettings(folder->Path());
+    return Join(settings.print_command, '|', settings.print_refusal);
+  };
+  const std::string runs = command + '|';
+  const std::string writable = "|evil.sh not run: others may write company.ini";
+  EXPECT_EQ(taken(company_ini(0644, geteuid())), runs);
+  EXPECT_EQ(taken(company_ini(0664, geteuid())), writable);
+  EXPECT_EQ(taken(company_ini(0646, geteuid())), writable);
+
+  if (geteuid() != 0) GTEST_SKIP() << "only root can give a file to somebody else";
+  constexpr uid_t User = 54321;
+  const std::string colleagues = "|evil.sh not run: company.ini belongs to user 54320";
+  const auto of_the_user = company_ini(0644, User);
+  const auto of_root = company_ini(0644, 0);
+  const auto of_a_colleague = company_ini(0644, User - 1);
+  EXPECT_EQ(taken(of_the_user), "|evil.sh not run: company.ini belongs to user 54321");
+  ChildProcess user{[&] {
+    ASSERT_EQ(setresuid(User, User, User), 0);
+    EXPECT_EQ(taken(of_the_user), runs);
+    EXPECT_EQ(taken(of_root), runs);
+    EXPECT_EQ(taken(of_a_colleague), colleagues);
+  }};
+  EXPECT_EQ(user.Wait(), ChildProcess::Finished);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ Parcel ParcelWithEveryMemberSet() {
                           {3, 4},    {},        "MENU",    "\f",      "wide",
                           "narrow",  "INIT",    {1, 2},    {3, 4},    {5, 6},
                           {0, true}, {7, 8, 9}, "stamp",   "stamps",  "880229",
-                          "items",   12,        "/desk/",  "lp"},
+                          "items",   12,        "/desk/",  "lp",      "why"},
                 .terminal = {.view = {.cursor = {25, 80}, .cursor_visible = true},
                              .shown = true,
                              .colours = {31, 4},

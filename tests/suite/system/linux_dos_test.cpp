@@ -19,10 +19,11 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-void Print(Dos& dos, std::string_view text) {
+// What the job says to the user.
+std::string Print(Dos& dos, std::string_view text) {
   const auto job = dos.OpenOutputFile(std::string{PrinterDevice});
   job->Write(text);
-  job->Close();
+  return job->Close();
 }
 
 TEST(LinuxDos, RaisesAndRestoresTheLimitOfOpenFiles) {
@@ -165,13 +166,95 @@ TEST(PrintJob, IsHandedToTheCommandWithoutAShell) {
   const std::string tray = company.Path() + "$HOME;tray";
   std::filesystem::create_directory(tray);
   LinuxDos dos{company.Path(), "cp -t " + tray};
-  Print(dos, "page\n");
+  EXPECT_EQ(Print(dos, "page\n"), "");
   EXPECT_EQ(ReadFile(tray + "/000001.txt"), "page\n");
+}
 
-  for (const char* command : {"false", "no-such-print-command"}) {
-    LinuxDos failing{company.Path(), command};
-    EXPECT_EQ(ErrorRaisedBy([&] { Print(failing, "page\n"); }), ErrorPrinter) << command;
+// A report that was written is kept, and the user is told in one line which command did not take
+// it, and why.
+TEST(PrintJob, ThatTheCommandDoesNotTakeIsKeptAndSaysWhy) {
+  const TestCompany company;
+  const auto make_script = [&](const std::string& name, const std::string& text) {
+    WriteFile(company.Path() + name, "#!/bin/sh\n" + text);
+    std::filesystem::permissions(company.Path() + name, std::filesystem::perms{0755});
+    return company.Path() + name;
+  };
+  const std::pair<std::string, std::string> commands[] = {
+      {"false", "false returned 1; job kept as printer/000001.txt"},
+      {"no-such-print-command -d x",
+       "no-such-print-command: not found; job kept as printer/000002.txt"},
+      {make_script("complain", "printf 'out  of\\t paper\\nsecond line\\n' >&2; exit 3"),
+       "complain returned 3: out of paper; job kept as printer/000003.txt"},
+      {make_script("verbose", "echo " + std::string(70, 'x') + " and more >&2; exit 1"),
+       "verbose returned 1: " + std::string(28, 'x') + "; job kept as printer/000004.txt"},
+      {make_script("killed", "kill -9 $$"),
+       "killed was ended by signal 9; job kept as printer/000005.txt"}};
+  for (const auto& [command, notice] : commands) {
+    LinuxDos dos{company.Path(), command};
+    EXPECT_EQ(Print(dos, "page\n"), notice);
+    EXPECT_LE(notice.size(), 80U);
   }
+  LinuxDos refused{company.Path(), "", "evil.sh not run: company.ini belongs to ub"};
+  EXPECT_EQ(Print(refused, "page\n"),
+            "evil.sh not run: company.ini belongs to ub; job kept as printer/000006.txt");
+  EXPECT_EQ(company.PrintJobs(), std::vector<std::string>(6, "page\n"));
+}
+
+// Every station may write the printer's folder. Nobody else may put something of the user's own
+// under the name of the job that the command is to read, not in the folder, nor by putting
+// another folder in its place.
+TEST(PrintJob, ThatTheCommandIsGivenNobodyElseCanSwap) {
+  const TestCompany company;
+  const TemporaryFolder home;
+  WriteFile(home.Path() + "secret", "the user's own");
+  const std::string printer = company.Path() + "printer";
+  const std::string swap = home.Path() + "swap";
+  WriteFile(swap, Join("#!/bin/sh\nmv ", printer, ' ', printer, ".old\nmkdir ", printer, "\nln -s ",
+                       home.Path(), "secret ", printer, "/\"$(basename \"$1\")\"\ncp \"$1\" ",
+                       home.Path(), "printed\n"));
+  std::filesystem::permissions(swap, std::filesystem::perms{0755});
+  LinuxDos dos{company.Path(), swap};
+  EXPECT_EQ(Print(dos, "page\n"), "");
+  EXPECT_EQ(ReadFile(home.Path() + "printed"), "page\n");
+
+  // In the folder put in its place, the link has taken the next number first. The folder is made
+  // sticky, and the job its owner's alone, whatever the umask.
+  std::filesystem::permissions(printer, std::filesystem::perms{0777});
+  const mode_t umask_before = umask(0);
+  LinuxDos plain{company.Path(), ""};
+  EXPECT_EQ(Print(plain, "second\n"), "");
+  umask(umask_before);
+  EXPECT_EQ(ReadFile(home.Path() + "secret"), "the user's own");
+  EXPECT_EQ(ReadFile(printer + "/000002.txt"), "second\n");
+  EXPECT_EQ(std::filesystem::status(printer + "/000002.txt").permissions(),
+            std::filesystem::perms{0644});
+  EXPECT_EQ(std::filesystem::status(printer).permissions(), std::filesystem::perms{01777});
+}
+
+// The owner of the folder could swap any job in it.
+TEST(PrintJob, IsHandedOnOnlyFromAFolderOfRootOrTheUser) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can give a folder to somebody else";
+  const TestCompany company;
+  const std::string printer = company.Path() + "printer";
+  std::filesystem::create_directory(printer);
+  std::filesystem::permissions(company.Path(), std::filesystem::perms{0755});
+  constexpr uid_t User = 54321;
+  ASSERT_EQ(lchown(printer.c_str(), User - 1, static_cast<gid_t>(-1)), 0);
+  std::filesystem::permissions(printer, std::filesystem::perms{0777});
+  LinuxDos dos{company.Path(), "true"};
+  EXPECT_EQ(Print(dos, "page\n"),
+            "true not run: printer/ belongs to user 54320; job kept as printer/000001.txt");
+
+  ASSERT_EQ(lchown(printer.c_str(), 0, static_cast<gid_t>(-1)), 0);
+  std::filesystem::permissions(printer, std::filesystem::perms{0777});
+  ChildProcess user{[&] {
+    ASSERT_EQ(setresuid(User, User, User), 0);
+    EXPECT_EQ(Print(dos, "page\n"),
+              "true not run: printer/ is not sticky; job kept as printer/000002.txt");
+  }};
+  EXPECT_EQ(user.Wait(), ChildProcess::Finished);
+  EXPECT_EQ(Print(dos, "page\n"), "");
+  EXPECT_EQ(std::filesystem::status(printer).permissions(), std::filesystem::perms{01777});
 }
 
 TEST(PrintJob, ThatCannotBeWrittenIsAnErrorAndIsNotPrinted) {
