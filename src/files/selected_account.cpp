@@ -4,13 +4,15 @@ namespace checkbook {
 
 bool LocateSelectedBankAccount(DataFiles& files) {
   const ProgramRun& run = files.gateway.Run();
-  const int selected = run.block.SystemSettings.SelectedAccount();
+  const SystemRecord& settings = run.block.SystemSettings;
+  const int selected = settings.SelectedAccount();
   if (selected < 1 || selected > MaxBankAccounts) return false;
 
   bool found = false;
-  ForEachRecord(files.control, [&](const BankControlRecord&) {
-    found = run.request.FilePosition == selected;
-    return found ? Walk::Stop : Walk::Continue;
+  ForEachRecord(files.control, [&](const BankControlRecord& account) {
+    if (run.request.FilePosition != selected) return Walk::Continue;
+    found = settings.Selects(selected, account.BankGlAccount());
+    return Walk::Stop;
   });
   return found;
 }
@@ -28,6 +30,7 @@ void SelectCurrentAccount(DataFiles& files) {
   SystemRecord& settings = run.block.SystemSettings;
   settings.SetSelectedAccount(run.request.FilePosition);
   settings.AccountMode() = files.control.Record().InitialMode() ? "I" : "X";
+  settings.SelectedGlAccount() = files.control.Record().BankGlAccount();
 }
 
 }  // namespace checkbook

@@ -4,11 +4,13 @@
 #include "frame/program.h"
 
 // The bank account that the programs work on. The system record names it by its position in
-// CBCTRL, which must be open for these routines.
+// CBCTRL, which must be open for these routines, and by its number: once the account is deleted,
+// its position is given to the next one added, which nobody selected.
 
 namespace checkbook {
 
-// Reads the selected account into the control buffer. False when there is none.
+// Reads the selected account into the control buffer. False when there is none, or when its
+// position now holds another account.
 bool LocateSelectedBankAccount(DataFiles& files);
 
 // When no account is selected, closes the program's files and starts BANKPIK, which starts the

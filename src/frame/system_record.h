@@ -20,7 +20,7 @@ enum ColourSet : std::uint8_t {
 inline constexpr int MaxBankAccounts = 250;
 
 // The suite's system record. Programs change only the option codes and the selection.
-class SystemRecord : public FixedRecord<384> {
+class SystemRecord : public FixedRecord<391> {
  public:
   // Positions whose character code is the value.
   enum Code : std::uint16_t {
@@ -44,7 +44,10 @@ class SystemRecord : public FixedRecord<384> {
   RECORD_FIELD(CheckbookInstalled, 378, 1);  // a digit; 0 leaves the checkbook files alone
   RECORD_FIELD(AccountMode, 379, 1);         // "I" in initial mode, else "X"
   RECORD_FIELD(BalancedFlag, 384, 1);        // "Y" when the items reconcile
-  RECORD_FIELD(Selection, 379, 6);           // from AccountMode to the end
+  // The number of the account that was selected. Its position alone would, once the account is
+  // deleted, select whichever account is given that position next.
+  RECORD_FIELD(SelectedGlAccount, 385, 7);
+  RECORD_FIELD(Selection, 379, 13);  // from AccountMode to the end
 
   std::uint8_t Get(Code code) const { return At(code); }
   void Set(Code code, std::uint8_t value) { Put(code, value); }
@@ -60,6 +63,17 @@ class SystemRecord : public FixedRecord<384> {
   void SetSelectedAccount(std::int64_t position) {
     Put(SelectedAccountAt, static_cast<std::uint8_t>(position));
     Put(SelectedAccountAt + 1, static_cast<std::uint8_t>(position >> 8));
+  }
+
+  // Whether the account at this position, with this number, is the one that was selected.
+  bool Selects(std::int64_t position, std::string_view account) const {
+    return position >= 1 && position <= MaxBankAccounts && position == SelectedAccount() &&
+           account == SelectedGlAccount();
+  }
+  void Deselect() {
+    SetSelectedAccount(0);
+    AccountMode() = "";
+    SelectedGlAccount() = "";
   }
 
  private:

@@ -177,6 +177,8 @@ TEST_F(DataFilesTest, TheSelectedAccountIsKnownByItsPositionWhateverElseComesAnd
 
     company_.Delete(second);
     EXPECT_FALSE(LocateSelectedBankAccount(files));
+    company_.Add(BankAccount({.account = "1050.00"}));  // in the place of the deleted one
+    EXPECT_FALSE(LocateSelectedBankAccount(files));
   });
 }
 

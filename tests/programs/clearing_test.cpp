@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "reports/report_parameters.h"
 #include "support/records.h"
@@ -27,11 +28,12 @@ class ClearingTest : public testing::Test {
     company.Add(checks);
   }
 
-  void Start(std::string_view ending_balance = "1150.00") {
-    station.block.SystemSettings.BalancedFlag() = "N";
-    station.block.ReportParameters =
+  void Start(std::string_view ending_balance = "1150.00") { StartAt(station, ending_balance); }
+  void StartAt(Station& at, std::string_view ending_balance = "1150.00") {
+    at.block.SystemSettings.BalancedFlag() = "N";
+    at.block.ReportParameters =
         Join(ReportAccountHeading(BankAccount(), 78), "033188", PadLeft(ending_balance, 12), "S");
-    station.Start("CLEARING");
+    at.Start("CLEARING");
   }
 
   std::string ClearedTotal() const { return std::string{Trim(station.TextAt(21, 41, 16))}; }
@@ -200,6 +202,82 @@ TEST_F(ClearingTest, ASaveKeepsWhatOthersDidMeanwhile) {
   station.Type("++<F9>");
   items[1].ClearedFlag() = "Y";
   EXPECT_EQ(company.All<CheckbookMasterRecord>(), std::vector{items[1]});
+}
+
+TEST_F(ClearingTest, MarksSavedAtAnotherStationStayAndAreListedBeforeGoingOn) {
+  AddDepositAndCheck();
+  Station other{company, 2};
+  StartAt(other);
+  Start();
+  other.Type("+<F9>");
+  EXPECT_EQ(StoredMarks(), "YN");
+
+  station.Type("<Down>+<F9>");
+  EXPECT_EQ(StoredMarks(), "YY");
+  EXPECT_EQ(Trim(station.Row(25)),
+            "Saved. Another station changed items meanwhile: here they are.");
+  EXPECT_EQ(station.TextAt(7, 8, 1), "+");
+  EXPECT_EQ(ClearedTotal(), "-150.00");
+  EXPECT_EQ(BalancedFlag(), "N");
+  station.Type("<F9>");
+  EXPECT_EQ(station.Next(), "FINALIZE");
+  EXPECT_EQ(BalancedFlag(), "Y");
+}
+
+// As when payables deliver the void of a check: the void comes in cleared, and clears its check.
+TEST_F(ClearingTest, ACheckClearedMeanwhileStaysClearedWithTheItemThatClearedIt) {
+  AddDepositAndCheck();
+  Start();
+  company.Rewrite(Item(
+      {.kind = "WR", .number = "0000002", .flags = "YNY", .date = "880331", .amount = "50.00"}));
+  company.Add(Item({.kind = "DV", .number = "0000002", .flags = "YNY", .amount = "50.00"}));
+  station.Type("+<F9>");
+  EXPECT_EQ(StoredMarks(), "YYY");  // the deposit, the void and the check
+  EXPECT_EQ(station.TextAt(8, 8, 67),
+            "+03/15/88                            0000002         50.00  AP Void");
+  EXPECT_EQ(ClearedTotal(), "-200.00");
+  station.Type("<Esc>n");
+  EXPECT_EQ(station.Next(), MenuProgram);
+}
+
+TEST_F(ClearingTest, NothingIsSavedOnceTheStatementIsClosedOrTheAccountDeleted) {
+  const auto delete_items = [this] {
+    for (const auto& item : company.All<CheckbookMasterRecord>()) company.Delete(item);
+  };
+  const struct {
+    const char* what;
+    std::function<void()> meanwhile;
+    const char* notice;
+  } cases[] = {
+      // The deposit cleared, and the check is left for the next statement.
+      {"closed",
+       [this] {
+         company.Delete(company.All<CheckbookMasterRecord>().front());
+         company.Rewrite(BankAccount({.statement_date = "880331", .statement_balance = "1200.00"}));
+       },
+       "Not saved: another station has closed this statement.  Press <Esc>."},
+      {"deleted",
+       [this, &delete_items] {
+         delete_items();
+         company.Delete(BankAccount());
+       },
+       "Not saved: another station has deleted this account.  Press <Esc>."},
+  };
+  for (const auto& [what, meanwhile, notice] : cases) {
+    SCOPED_TRACE(what);
+    company.Rewrite(BankAccount());
+    AddDepositAndCheck();
+    Start();
+    meanwhile();
+    const std::string marks = StoredMarks();
+    station.Type("<Ins><F9>");
+    EXPECT_EQ(Trim(station.Row(25)), notice);
+    station.Type("<Esc>");
+    EXPECT_EQ(station.Next(), MenuProgram);
+    EXPECT_EQ(StoredMarks(), marks);
+    EXPECT_EQ(BalancedFlag(), "N");
+    delete_items();
+  }
 }
 
 TEST_F(ClearingTest, AFailedSaveStoresNothingAndSaysSo) {

@@ -307,7 +307,10 @@ TEST_F(DwentryTest, NoEntryIsStoredIntoAnAccountThatWasDeletedMeanwhile) {
   Open("<F1>" + Header("d", "5", "77") + Credit("4000", "5"));
   company.Delete(BankAccount());
   station.Type("<F9>");
-  EXPECT_THAT(station.Text(), testing::HasSubstr(ReasonOf(ErrorRecordWrite)));
+  EXPECT_EQ(Trim(station.Row(25)),
+            "Not stored: another station has deleted this account.  Press <Esc>.");
+  station.Type("<Esc>");
+  EXPECT_EQ(station.Next(), MenuProgram);
   EXPECT_THAT(Entries(), testing::IsEmpty());
 }
 

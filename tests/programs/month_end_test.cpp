@@ -124,15 +124,16 @@ TEST_F(MonthEndTest, TheNextStatementPutsAMistypedYearRight) {
 TEST_F(MonthEndTest, ALaterStatementThatWasClosedMeanwhileStands) {
   company_.Add(Item());
   const BankControlRecord theirs = BankAccount({.statement_date = "880430"});
-  for (const auto& [first, keys] : {std::pair{"FINALIZE", "033188<Enter>1000<F9><F9><Enter*4>"},
-                                    {"CLEARING", "<F9><Enter*4>"}}) {
+  for (const auto& [first, keys] :
+       {std::pair{"FINALIZE", "033188<Enter>1000<F9><F9>"}, {"CLEARING", "<F9>"}}) {
     company_.Rewrite(BankAccount());
     Station station{company_};
     station.SelectAccount();
     station.block.ReportParameters = AccountParameters("033188     1000.00S");
     station.StartChain(first);
-    company_.Rewrite(theirs);
     station.Type(keys);
+    company_.Rewrite(theirs);  // while the reports are shown
+    station.Type("<Enter*4>");
     EXPECT_THAT(station.Text(), HasSubstr("did not reconcile")) << first;
     EXPECT_EQ(Account(), theirs);
   }

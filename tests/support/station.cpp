@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 
+#include "files/checkbook_records.h"
 #include "frame/code_page.h"
+#include "suite/company/company_files.h"
 #include "suite/host/services.h"
 #include "support/keys.h"
 #include "support/programs.h"
@@ -36,6 +38,17 @@ class InterceptedRecords final : public RecordManager {
   const std::function<bool(FileRequest&)>& intercept_;
 };
 
+// The number of the account that has this position in CBCTRL now; blank for none.
+std::string AccountAt(const std::string& data_path, int position) {
+  CompanyFile accounts{data_path, "CBCTRL"};
+  for (FileOperation read = OpGetFirst; accounts.Access(read) == StatusOk; read = OpGetNext) {
+    BankControlRecord account;
+    account.Image() = accounts.Record();
+    if (accounts.Position() == position) return account.BankGlAccount().Text();
+  }
+  return {};
+}
+
 ProgramEntry Named(std::string_view name) {
   const ProgramEntry program = FindProgram(name);
   if (program == nullptr) throw std::invalid_argument{Join("no program ", name)};
@@ -54,6 +67,7 @@ Station::~Station() { HangUp(); }
 void Station::SelectAccount(int position, std::string_view mode) {
   block.SystemSettings.SetSelectedAccount(position);
   block.SystemSettings.AccountMode() = mode;
+  block.SystemSettings.SelectedGlAccount() = AccountAt(block.DataPath, position);
 }
 
 void Station::Start(std::string_view program) { Launch(Named(program), false); }

@@ -28,7 +28,8 @@ class Station final : TextScreen, Keyboard, Clock, Launcher {
   explicit Station(const TestCompany& company, int number = 1);
   ~Station() override;
 
-  // As BANKPIK would. Positions are given out in the order in which accounts were added.
+  // As BANKPIK would, the account that has this position now. Positions are given out in the
+  // order in which accounts were added.
   void SelectAccount(int position = 1, std::string_view mode = "X");
 
   // Runs one program. Start(RunProgram<MyProgram>) suits a program made for the test.

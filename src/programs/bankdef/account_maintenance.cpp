@@ -22,9 +22,7 @@ void RightJustifyBalances(BankControlRecord& account) {
 }
 
 void Deselect(SystemRecord& settings, std::int64_t position) {
-  if (settings.SelectedAccount() != position) return;
-  settings.SetSelectedAccount(0);
-  settings.AccountMode() = "";
+  if (settings.SelectedAccount() == position) settings.Deselect();
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ void AccountPicker::BuildAccountList() {
     lines_.push_back({FormatAccountLine(account)});
     AccountKeys.emplace_back(account.BankGlAccount());
     const int count = static_cast<int>(lines_.size());
-    if (run_.request.FilePosition == block_.SystemSettings.SelectedAccount()) {
+    if (block_.SystemSettings.Selects(run_.request.FilePosition, account.BankGlAccount())) {
       SelectedListIndex = count;
     }
     return count < MaxBankAccounts ? Walk::Continue : Walk::Stop;

@@ -5,6 +5,8 @@ namespace {
 
 Key ReplayKeyFor(bool marked) { return CharacterKey(marked ? '+' : '-'); }
 
+constexpr std::string_view NothingToPickAdvice = "Press <ESC> to continue.";
+
 }  // namespace
 
 void Clearing::ReconcileBankAccount() {
@@ -18,7 +20,7 @@ void Clearing::ReconcileBankAccount() {
   const PickLayout layout = screen_.SetReconcilePickerLayout(page_.lines);
   screen_.DrawReconcileScreen(Totals(), ClearMode);
   if (page_.lines.empty()) {
-    ShowNothingToPick(console_, layout.window, "Press <ESC> to continue.");
+    ShowNothingToPick(console_, layout.window, NothingToPickAdvice);
   } else {
     RunPickLoop(layout);
   }
@@ -62,8 +64,15 @@ void Clearing::RunPickLoop(const PickLayout& layout) {
     const int LastPageHint = PickList(run_.runtime, layout, page_.lines, start, hook).PageFirstItem;
     if (action_ == ReconcileAction::None) return AskSaveOnExit();
     if (action_ == ReconcileAction::Save) {
-      SaveClearedFlags();
-      block_.NextProgram = "FINALIZE";
+      const SaveOutcome outcome = SaveClearedFlags();
+      if (outcome == SaveOutcome::SavedWithOthers) {
+        ListStoredItems();
+        if (page_.lines.empty())
+          return ShowNothingToPick(console_, layout.window, NothingToPickAdvice);
+        start = {};
+        continue;
+      }
+      if (outcome == SaveOutcome::Saved) block_.NextProgram = "FINALIZE";
       return;
     }
     const Key ReplayKey = ApplyReconcileAction();
@@ -130,11 +139,38 @@ void Clearing::AskSaveOnExit() {
   if (screen_.AskYesNo("Do you want to save what you've done so far ? ")) SaveClearedFlags();
 }
 
-void Clearing::SaveClearedFlags() {
+SaveOutcome Clearing::SaveClearedFlags() {
   screen_.ShowOneMoment();
-  items_.StoreMarks();
-  RouteErrorsToHandOver("Your marks were saved.");
-  if (Totals().StatementDifference() == Money{}) block_.SystemSettings.BalancedFlag() = "Y";
+  const SaveOutcome outcome = items_.StoreMarks(block_.LastStatementDate);
+  switch (outcome) {
+    case SaveOutcome::Saved:
+      RouteErrorsToHandOver("Your marks were saved.");
+      if (Totals().StatementDifference() == Money{}) block_.SystemSettings.BalancedFlag() = "Y";
+      break;
+    case SaveOutcome::SavedWithOthers: RouteErrorsToHandOver("Your marks were saved."); break;
+    case SaveOutcome::AccountGone:
+      RefuseSave("Not saved: another station has deleted this account.");
+      break;
+    case SaveOutcome::StatementClosed:
+      RefuseSave("Not saved: another station has closed this statement.");
+      break;
+  }
+  return outcome;
+}
+
+void Clearing::RefuseSave(std::string_view reason) {
+  screen_.BlankOneMoment();
+  console_.Beep();
+  console_.ShowMessageAndWait(Join(reason, "  Press <Esc>."));
+  block_.NextProgram = block_.ReturnProgram;
+}
+
+// The user is to prove the statement with the items as FINALIZE will report and close them.
+void Clearing::ListStoredItems() {
+  files_.CallItemWorkFile(OpCreate);
+  CollectReconcileItems();
+  screen_.DrawReconcileScreen(Totals(), ClearMode);
+  screen_.ShowNotice("Saved. Another station changed items meanwhile: here they are.");
 }
 
 ReconcileTotals Clearing::Totals() const {

@@ -12,7 +12,9 @@ namespace checkbook {
 
 // CLEARING: the user marks the items that the bank has cleared, until the checkbook agrees with
 // the new statement. F9 saves the marks and goes on to FINALIZE; BalancedFlag is then "Y" if they
-// prove the statement. Every other end, an error included, leads back to the menu.
+// prove the statement. When another station has changed the items meanwhile, F9 lists them again
+// as they are stored now, this station's marks with them, and the user goes on from there. Every
+// other end, an error or a save that is refused included, leads back to the menu.
 class Clearing final : public Program {
  public:
   using Program::Program;
@@ -48,7 +50,9 @@ class Clearing final : public Program {
   Key LoadReconcilePage();
 
   void AskSaveOnExit();
-  void SaveClearedFlags();
+  SaveOutcome SaveClearedFlags();
+  void RefuseSave(std::string_view reason);
+  void ListStoredItems();
   ReconcileTotals Totals() const;
 
   DataFiles files_{run_};

@@ -25,6 +25,13 @@ Money ShareOfClearedTotal(const ItemWorkRecord& item) {
   return item.IsDeposit() ? -amount : amount;
 }
 
+char MarkOf(const OpenItemRecord& item) { return item.IsCleared() ? 'Y' : 'N'; }
+
+// What tells the items of a list apart, and what a save may change in them.
+std::string IdentityAndMark(const OpenItemRecord& item) {
+  return Join(item.Identity(), MarkOf(item));
+}
+
 }  // namespace
 
 void ReconcilePage::Add(const ItemWorkRecord& item) {
@@ -38,17 +45,29 @@ void ReconcilePage::AddMoreLine() {
 }
 
 bool ReconcileItems::Collect(std::string_view account, std::string_view NewStatementDate) {
+  account_ = account;
+  statement_date_ = NewStatementDate;
+  collected_marks_.clear();
+  cleared_total_ = {};
   ItemWorkRecord& copy = files_.item_work.Record();
   int count = 0;
-  ForEachOfAccount(files_.master, account, [&](const CheckbookMasterRecord& item) {
-    if (IsBlank(item.Amount()) || !item.IsPosted()) return;
-    if (item.TransactionDate() > NewStatementDate || ++count > LastItemNumber) return;
+  ForEachOfAccount(files_.master, account_, [&](const CheckbookMasterRecord& item) {
+    if (!Qualifies(item) || ++count > LastItemNumber) return;
     copy.Image() = item.Image();
     copy.ItemNumber() = ZeroFilled(count, copy.ItemNumber().Width());
     RequireWritten(files_.CallItemWorkFile(OpInsert));
+    collected_marks_ += MarkOf(copy);
     cleared_total_ += ShareOfClearedTotal(copy);
   });
   return count <= LastItemNumber;
+}
+
+bool ReconcileItems::Qualifies(const OpenItemRecord& item) const {
+  return !IsBlank(item.Amount()) && item.IsPosted() && item.TransactionDate() <= statement_date_;
+}
+
+bool ReconcileItems::WasCollectedCleared(const ItemWorkRecord& item) const {
+  return collected_marks_.at(static_cast<std::size_t>(WholeNumber(item.ItemNumber()) - 1)) == 'Y';
 }
 
 ReconcilePage ReconcileItems::FirstPage() {
@@ -90,16 +109,42 @@ void ReconcileItems::RewriteMark(bool cleared) {
   RequireWritten(files_.CallItemWorkFile(OpUpdate));
 }
 
-void ReconcileItems::StoreMarks() {
-  CheckbookMasterRecord& stored = files_.master.Record();
+// A mark that was not changed here is not written, so that it cannot undo another station's.
+SaveOutcome ReconcileItems::StoreMarks(std::string_view LastStatementDate) {
   UnitOfWork unit{files_.gateway.Run().runtime};
+  const BankControlRecord listed_account = files_.control.Record();
+  const bool gone = files_.ReadBankAccount(account_) != StatusOk;
+  const bool closed = !gone && files_.control.Record().StatementDate() != LastStatementDate;
+  files_.control.Record() = listed_account;  // the totals on the screen go on from it
+  if (gone) return SaveOutcome::AccountGone;
+  if (closed) return SaveOutcome::StatementClosed;
+
+  CheckbookMasterRecord& stored = files_.master.Record();
   ForEachRecord(files_.item_work, [&](const ItemWorkRecord& item) {
+    if (item.IsCleared() == WasCollectedCleared(item)) return;
     stored.Image() = item.Image();
     if (files_.CallMasterFile(OpGetEqual) != StatusOk) return;
     stored.ClearedFlag() = item.ClearedFlag();
     RequireWritten(files_.CallMasterFile(OpUpdate));
   });
+  const bool as_listed = StoredMarks() == ListedMarks();
   unit.Commit();
+  return as_listed ? SaveOutcome::Saved : SaveOutcome::SavedWithOthers;
+}
+
+std::string ReconcileItems::ListedMarks() {
+  std::string marks;
+  ForEachRecord(files_.item_work,
+                [&marks](const ItemWorkRecord& item) { marks += IdentityAndMark(item); });
+  return marks;
+}
+
+std::string ReconcileItems::StoredMarks() {
+  std::string marks;
+  ForEachOfAccount(files_.master, account_, [&](const CheckbookMasterRecord& item) {
+    if (Qualifies(item)) marks += IdentityAndMark(item);
+  });
+  return marks;
 }
 
 void ReconcileItems::Read(std::string_view item_number) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,14 +26,22 @@ struct ReconcilePage {
   std::vector<std::string> ItemKeys;
 };
 
+// What became of a save of the marks.
+enum class SaveOutcome : std::uint8_t {
+  Saved,            // CBMAST holds what the list shows
+  SavedWithOthers,  // and what other stations have done to the items since they were collected
+  AccountGone,      // nothing was saved
+  StatementClosed,  // nothing was saved: the list is of a statement that has been closed since
+};
+
 // The items that are offered for clearing, and their marks. They live in the item work file, and
 // nothing reaches CBMAST before StoreMarks. Failures are RunTimeErrors.
 class ReconcileItems {
  public:
   explicit ReconcileItems(DataFiles& files) : files_{files} {}
 
-  // Copies the account's posted items, up to the date, into the empty work file. False when
-  // there are more than its five-digit ItemNumber can count.
+  // Copies the account's posted items, up to the date, into the empty work file, and forgets what
+  // was collected before. False when there are more than its five-digit ItemNumber can count.
   bool Collect(std::string_view account, std::string_view NewStatementDate);
 
   ReconcilePage FirstPage();
@@ -41,18 +50,29 @@ class ReconcileItems {
   void ToggleClearedItem(std::string_view item_number, bool cleared);
   void MarkAllItems(bool cleared);
 
-  // Gives every item that is still in CBMAST its mark: all of them, or none.
-  void StoreMarks();
+  // Gives CBMAST the marks that were changed here since the items were collected: all of them, or
+  // none. The others stay as they are stored, since another station may have changed them since.
+  // Nothing is saved once the account is gone, or once the statement of `LastStatementDate`, which
+  // the list completes, has been closed: its marks would go into the next statement.
+  SaveOutcome StoreMarks(std::string_view LastStatementDate);
 
   // What the marked items take out of the bank account: withdrawals less deposits.
   Money ClearedTotal() const { return cleared_total_; }
 
  private:
+  bool Qualifies(const OpenItemRecord& item) const;
+  bool WasCollectedCleared(const ItemWorkRecord& item) const;
+  std::string ListedMarks();
+  std::string StoredMarks();
+
   void FillPage(ReconcilePage& page, FileOperation first_read);
   void RewriteMark(bool cleared);
   void Read(std::string_view item_number);
 
   DataFiles& files_;
+  std::string account_;
+  std::string statement_date_;
+  std::string collected_marks_;  // "Y" or "N" for each item, as CBMAST held it at the collection
   Money cleared_total_;
 };
 

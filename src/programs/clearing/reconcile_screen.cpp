@@ -126,6 +126,14 @@ void ReconcileScreen::ShowFreeMemory() {
   runtime_.screen.Locate(cursor);
 }
 
+void ReconcileScreen::ShowNotice(std::string_view text) {
+  console_.Beep();
+  console_.SetMessageColours();
+  console_.BlankLine(StatusRow);
+  console_.ShowMessage(StatusRow, text);
+  console_.SetNormalColours();
+}
+
 bool ReconcileScreen::AskYesNo(std::string_view question) {
   const std::string line = Join(question, "    (Y/N)");
   const int column = (ScreenColumns - Length(question)) / 2;

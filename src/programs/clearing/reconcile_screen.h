@@ -40,6 +40,9 @@ class ReconcileScreen {
 
   void ShowFreeMemory();
 
+  // In place of the instruction on the status row, until the screen is drawn again.
+  void ShowNotice(std::string_view text);
+
   // Asks on the status row; Esc counts as no.
   bool AskYesNo(std::string_view question);
 

@@ -130,9 +130,21 @@ void MiscEntryProgram::OnBeforeAdd() {
     status = store_.StoreMiscEntry(lines_to_store_, header_rules_.NewTransactionNumber());
   }
   context_.screen.Clear();
-
+  if (status == StatusOk) return;
+  if (files_.ReadBankAccount(context_.account.BankGlAccount()) != StatusOk) {
+    return LeaveDeletedAccount();
+  }
   // Another station may have taken the number while the lines were typed.
-  if (status != StatusOk) Refused(store_.AlreadyExists() ? EntryExistsMessage : "");
+  Refused(store_.AlreadyExists() ? EntryExistsMessage : "");
+}
+
+// The entry would belong to no account. The menu, to which the user is led, drops the selection.
+void MiscEntryProgram::LeaveDeletedAccount() {
+  console_.Beep();
+  console_.ShowMessageAndWait(
+      "Not stored: another station has deleted this account.  Press <Esc>.");
+  block_.NextProgram = block_.ReturnProgram;
+  HandOver();
 }
 
 void MiscEntryProgram::OnBeforeSearch() {

@@ -30,6 +30,7 @@ class MiscEntryProgram final : public MaintenanceProgram {
   void OnFieldShown() override;
 
   void OnBeforeAdd() override;
+  void LeaveDeletedAccount();
   void OnBeforeSearch() override;
   void OnSearchKeyBuilt() override;
   void OnSearchMatch() override;

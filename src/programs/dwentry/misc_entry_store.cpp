@@ -34,7 +34,10 @@ EntryLines MiscEntryStore::ReadLines() {
 
 Status MiscEntryStore::StoreMiscEntry(const EntryLines& lines, std::string_view issued_number) {
   UnitOfWork unit{GetRuntime()};
-  RequireWritten(files_.ReadBankAccount(entry_.BankGlAccount()));  // it may have been deleted
+  // It may have been deleted, with its items, while the entry was typed.
+  if (const Status status = files_.ReadBankAccount(entry_.BankGlAccount()); status != StatusOk) {
+    return status;
+  }
   if (const Status status = CallEntryMasterFile(OpInsert); status != StatusOk) return status;
   if (const Status status = StoreDistributionLines(lines); status != StatusOk) return status;
   if (!issued_number.empty()) RecordIssuedNumber(files_, entry_.BankGlAccount(), issued_number);

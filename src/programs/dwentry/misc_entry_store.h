@@ -32,7 +32,8 @@ class MiscEntryStore {
 
   EntryLines ReadLines();
 
-  // Adds the entry, and keeps `issued_number`, unless it is empty, as the account's last.
+  // Adds the entry, and keeps `issued_number`, unless it is empty, as the account's last. Adds
+  // nothing to an account that is no longer there.
   Status StoreMiscEntry(const EntryLines& lines, std::string_view issued_number);
 
   // These two return the status of the master, which must be the current record. A line that

@@ -32,6 +32,7 @@ void SelectAccount(HandOverBlock& block, std::string_view account) {
     control.Image() = file.Record();
     block.SystemSettings.SetSelectedAccount(file.Position());
     block.SystemSettings.AccountMode() = control.InitialMode() ? "I" : "X";
+    block.SystemSettings.SelectedGlAccount() = control.BankGlAccount();
   });
 }
 

@@ -72,8 +72,7 @@ void SuiteMenu::ReadCompany() {
     account_ = files_.control.Record();
   } else {
     // The position of a deleted account is given out again, and must not select its successor.
-    block_.SystemSettings.SetSelectedAccount(0);
-    block_.SystemSettings.AccountMode() = "";
+    block_.SystemSettings.Deselect();
     account_.reset();
   }
   OnCloseFiles();

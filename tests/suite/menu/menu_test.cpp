@@ -120,6 +120,16 @@ TEST_F(MenuTest, SeesWhatOtherStationsDidMeanwhile) {
   EXPECT_EQ(station.Next(), "BANKPIK");
 }
 
+TEST_F(MenuTest, DropsASelectionWhosePlaceAnotherAccountTook) {
+  station.SelectAccount(2, "I");
+  company.Delete(payroll);
+  company.Add(BankAccount({.account = "1050.00", .name = "Petty cash", .initial_mode = true}));
+  station.Start("MENU");
+  EXPECT_THAT(station.Text(), HasSubstr("No bank account is selected"));
+  station.Type("i");
+  EXPECT_EQ(station.Next(), "BANKPIK");
+}
+
 TEST_F(MenuTest, StaysAfterAnErrorOfItsOwn) {
   station.missing_programs = {"BANKDEF"};
   station.Start("MENU");
