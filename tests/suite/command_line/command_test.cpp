@@ -1,11 +1,18 @@
 #include "suite/command_line/command.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <sstream>
 
 #include "suite/company/settings_file.h"
+#include "suite/system/install_paths.h"
+#include "support/child_process.h"
+#include "support/refused_calls.h"
 #include "support/records.h"
 #include "support/test_company.h"
 
@@ -86,6 +93,23 @@ TEST(Command, RefusesAStationFolderThatALinkLeadsElsewhere) {
   std::filesystem::create_directory_symlink(home.Path(), company.Path() + "stations/001");
   EXPECT_THAT(Checkbook({"start", company.Path(), "MENU"}),
               FieldsAre(1, "", HasSubstr("stations/001: refused, as it is a symbolic link")));
+}
+
+// Older kernels lack openat2, and the seccomp filter of many a container refuses it as if it were
+// not allowed. Either way the books open, through the real executable.
+TEST(Command, OpensTheBooksWhereTheKernelRefusesOpenat2) {
+  TestCompany company;
+  company.Add(BankAccount());
+  WriteCompanySettings(company.Path(), company.settings);
+  const std::string checkbook = ProgramFolder() / "checkbook";
+  for (const int refusal : {ENOSYS, EPERM}) {
+    ChildProcess dump{[&] {
+      RefuseSystemCalls({SYS_openat2}, refusal);
+      dup2(open("/dev/null", O_WRONLY), STDOUT_FILENO);
+      execl(checkbook.c_str(), "checkbook", "dump", company.Path().c_str(), "CBCTRL", nullptr);
+    }};
+    EXPECT_EQ(dump.Wait(), ChildProcess::Finished) << refusal;
+  }
 }
 
 }  // namespace
