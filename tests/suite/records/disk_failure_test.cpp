@@ -1,15 +1,19 @@
 #include <gmock/gmock.h>
 
+#include <sys/syscall.h>
+
 #include <filesystem>
 
 #include "support/child_process.h"
 #include "support/failing_disk.h"
+#include "support/refused_calls.h"
 #include "support/store_file.h"
 #include "support/test_company.h"
 
 namespace checkbook {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::AnyOf;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -209,6 +213,23 @@ TEST_F(ReplaceFile, RefusesACopyWithOtherKeys) {
   StoreFile{*StoreOf(company_), "CBDETTST", WorkFileEntries()[0]}.Do(OpClose);
   EXPECT_FALSE(Replace());
   EXPECT_EQ(Contents(company_.Path(), {"CBGLDET"}), "keep purge ");
+}
+
+// The new file keeps the old one's permissions, which are set through the copy's descriptor alone:
+// a call by path could be aimed through a link, and without /proc the C library has no call that
+// refuses to follow one.
+TEST_F(ReplaceFile, GivesTheNewFileTheOldOnesPermissionsWithoutACallByPath) {
+  constexpr long ChangeModeByPathAndFlags = 452;  // fchmodat2, which older headers lack
+  const fs::perms permissions = fs::perms::owner_read | fs::perms::owner_write |
+                                fs::perms::group_read | fs::perms::group_write;
+  fs::permissions(company_.Path() + "CBGLDET.DAT", permissions);
+  ChildProcess station{[&] {
+    RefuseSystemCalls({SYS_chmod, SYS_fchmodat, ChangeModeByPathAndFlags}, EPERM);
+    EXPECT_TRUE(Replace());
+  }};
+  EXPECT_EQ(station.Wait(), ChildProcess::Finished);
+  EXPECT_EQ(fs::status(company_.Path() + "CBGLDET.DAT").permissions(), permissions);
+  EXPECT_EQ(Contents(company_.Path(), {"CBGLDET"}), "keep ");
 }
 
 TEST_F(ReplaceFile, LeavesNoJournalOfAKilledStationToTheNewFile) {
