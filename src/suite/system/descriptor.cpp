@@ -62,6 +62,19 @@ int OpenWithoutLinks(const std::string& path, int flags) {
   return open(path.c_str(), flags | O_NOFOLLOW, 0666);
 }
 
+// The file's name when it is the link; the path up to and including the link when that is a folder
+// on the way, since a name alone would be of a file that does not exist.
+std::string RefusedLink(const std::string& path) {
+  const std::filesystem::path whole{path};
+  std::filesystem::path part;
+  for (const std::filesystem::path& component : whole) {
+    part /= component;
+    std::error_code vanished;
+    if (part != whole && std::filesystem::is_symlink(part, vanished)) return part.string();
+  }
+  return whole.filename().string();
+}
+
 }  // namespace
 
 Descriptor::~Descriptor() {
@@ -86,7 +99,8 @@ Descriptor Descriptor::Open(const std::string& path, int flags) {
   Descriptor file = TryOpen(path, flags);
   if (file.IsOpen()) return file;
   // Somebody else put the link or FIFO there, so the user is told which file it is.
-  if (errno == ELOOP || errno == ENXIO) {
+  if (errno == ELOOP) throw RunTimeError{ErrorAccessDenied, RefusedLink(path)};
+  if (errno == ENXIO) {
     throw RunTimeError{ErrorAccessDenied, std::filesystem::path{path}.filename().string()};
   }
   throw RunTimeError{ErrorNumberOf(errno)};

@@ -95,6 +95,17 @@ TEST(Command, RefusesAStationFolderThatALinkLeadsElsewhere) {
               FieldsAre(1, "", HasSubstr("stations/001: refused, as it is a symbolic link")));
 }
 
+// A link in place of a folder on the way is named, and not a file below it that does not exist.
+TEST(Command, NamesTheLinkInPlaceOfAFolder) {
+  TestCompany company;
+  WriteCompanySettings(company.Path(), company.settings);
+  const TemporaryFolder elsewhere;
+  std::filesystem::remove_all(company.Path() + "locks");
+  std::filesystem::create_directory_symlink(elsewhere.Path(), company.Path() + "locks");
+  EXPECT_THAT(Checkbook({"load", company.Path(), "CB2GL"}, "1000.008803      100.00\n"),
+              FieldsAre(1, "", Join("checkbook: ", company.Path(), "locks: Access denied\n")));
+}
+
 // Older kernels lack openat2, and the seccomp filter of many a container refuses it as if it were
 // not allowed. Either way the books open, through the real executable.
 TEST(Command, OpensTheBooksWhereTheKernelRefusesOpenat2) {
