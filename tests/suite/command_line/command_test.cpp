@@ -54,6 +54,7 @@ TEST(Command, InitLoadAndDumpWorkTogether) {
 TEST(Command, AMistakeGetsOneLineAndStatusOne) {
   TestCompany company;
   company.Add(BankAccount());
+  company.Add(BankAccount({.account = "1010.00", .initial_mode = true}));
   WriteCompanySettings(company.Path(), company.settings);
   const std::string& dir = company.Path();
   const std::pair<std::vector<std::string>, std::string> cases[] = {
@@ -75,6 +76,10 @@ TEST(Command, AMistakeGetsOneLineAndStatusOne) {
        "DWPRINT acts on report options: start DWLEDGR to be asked for them, or give --parameters"},
       {{"start", dir, "DWLEDGR", "--run", "010"}, "DWLEDGR --run 10 acts on report options"},
       {{"start", dir, "FINALIZE", "--run", "30"}, "options: start FINALIZE to be asked"},
+      {{"start", dir, "PROOFRPT", "--account", "1000.00"}, "options: start FINALIZE to be asked"},
+      {{"start", dir, "PROOFRPT", "--account", "1010.00"}, "options: start OPNITEMS to be asked"},
+      {{"start", dir, "FINALIZE", "--run", "20", "--account", "1010.00"},
+       "FINALIZE --run 20 acts on report options: start OPNITEMS to be asked"},
       {{"start", dir, "cshall", "--run", "2"},
        "CSHALL acts on report options: start PRINTRUN --run 1"},
       {{"start", dir, "REGISTR"}, "options: start PRINTRUN to be asked"},
