@@ -52,6 +52,144 @@ void NamingALink(const std::string& path, Step step) {
   }
 }
 
+// SQLite keeps no cause of a write that fails in a commit: by the time the error reaches us, its
+// rollback has set errno anew. So the company's files are opened through a thin layer over its own
+// files, which notes the cause as the write fails. A connection is used by one thread at a time.
+thread_local int last_write_failure = 0;
+
+struct NotingFile {
+  sqlite3_file base;
+  sqlite3_file* real;  // laid out right after this one
+};
+
+sqlite3_file* Real(sqlite3_file* file) { return reinterpret_cast<NotingFile*>(file)->real; }
+
+int Noted(sqlite3_file* file, int result) {
+  if (result != SQLITE_OK) {
+    int cause = 0;
+    Real(file)->pMethods->xFileControl(Real(file), SQLITE_FCNTL_LAST_ERRNO, &cause);
+    last_write_failure = cause;
+  }
+  return result;
+}
+
+constexpr sqlite3_io_methods NotingMethods = {
+    .iVersion = 3,
+    .xClose = [](sqlite3_file* file) { return Real(file)->pMethods->xClose(Real(file)); },
+    .xRead = [](sqlite3_file* file, void* bytes, int count, sqlite3_int64 offset) {
+      return Real(file)->pMethods->xRead(Real(file), bytes, count, offset);
+    },
+    .xWrite = [](sqlite3_file* file, const void* bytes, int count, sqlite3_int64 offset) {
+      return Noted(file, Real(file)->pMethods->xWrite(Real(file), bytes, count, offset));
+    },
+    .xTruncate = [](sqlite3_file* file, sqlite3_int64 size) {
+      return Noted(file, Real(file)->pMethods->xTruncate(Real(file), size));
+    },
+    .xSync = [](sqlite3_file* file, int flags) {
+      return Noted(file, Real(file)->pMethods->xSync(Real(file), flags));
+    },
+    .xFileSize = [](sqlite3_file* file, sqlite3_int64* size) {
+      return Real(file)->pMethods->xFileSize(Real(file), size);
+    },
+    .xLock = [](sqlite3_file* file, int lock) {
+      return Real(file)->pMethods->xLock(Real(file), lock);
+    },
+    .xUnlock = [](sqlite3_file* file, int lock) {
+      return Real(file)->pMethods->xUnlock(Real(file), lock);
+    },
+    .xCheckReservedLock = [](sqlite3_file* file, int* reserved) {
+      return Real(file)->pMethods->xCheckReservedLock(Real(file), reserved);
+    },
+    .xFileControl = [](sqlite3_file* file, int operation, void* argument) {
+      return Real(file)->pMethods->xFileControl(Real(file), operation, argument);
+    },
+    .xSectorSize = [](sqlite3_file* file) {
+      return Real(file)->pMethods->xSectorSize(Real(file));
+    },
+    .xDeviceCharacteristics = [](sqlite3_file* file) {
+      return Real(file)->pMethods->xDeviceCharacteristics(Real(file));
+    },
+    .xShmMap = [](sqlite3_file* file, int region, int size, int extend, void volatile** memory) {
+      return Real(file)->pMethods->xShmMap(Real(file), region, size, extend, memory);
+    },
+    .xShmLock = [](sqlite3_file* file, int offset, int count, int flags) {
+      return Real(file)->pMethods->xShmLock(Real(file), offset, count, flags);
+    },
+    .xShmBarrier = [](sqlite3_file* file) { Real(file)->pMethods->xShmBarrier(Real(file)); },
+    .xShmUnmap = [](sqlite3_file* file, int remove) {
+      return Real(file)->pMethods->xShmUnmap(Real(file), remove);
+    },
+    .xFetch = [](sqlite3_file* file, sqlite3_int64 offset, int count, void** pages) {
+      return Real(file)->pMethods->xFetch(Real(file), offset, count, pages);
+    },
+    .xUnfetch = [](sqlite3_file* file, sqlite3_int64 offset, void* pages) {
+      return Real(file)->pMethods->xUnfetch(Real(file), offset, pages);
+    },
+};
+
+constexpr const char* NotingVfsName = "checkbook";
+
+sqlite3_vfs* RealVfs(sqlite3_vfs* vfs) { return static_cast<sqlite3_vfs*>(vfs->pAppData); }
+
+// Everything but the opening of a file is SQLite's own.
+sqlite3_vfs NotingVfsOver(sqlite3_vfs* real) {
+  sqlite3_vfs vfs = *real;
+  vfs.iVersion = 1;
+  vfs.szOsFile = static_cast<int>(sizeof(NotingFile)) + real->szOsFile;
+  vfs.pNext = nullptr;
+  vfs.zName = NotingVfsName;
+  vfs.pAppData = real;
+  vfs.xOpen = [](sqlite3_vfs* self, const char* name, sqlite3_file* file, int flags,
+                 int* out_flags) {
+    auto* const noting = reinterpret_cast<NotingFile*>(file);
+    noting->real = reinterpret_cast<sqlite3_file*>(noting + 1);
+    const int result = RealVfs(self)->xOpen(RealVfs(self), name, noting->real, flags, out_flags);
+    noting->base.pMethods = noting->real->pMethods != nullptr ? &NotingMethods : nullptr;
+    return result;
+  };
+  vfs.xDelete = [](sqlite3_vfs* self, const char* name, int sync) {
+    return RealVfs(self)->xDelete(RealVfs(self), name, sync);
+  };
+  vfs.xAccess = [](sqlite3_vfs* self, const char* name, int flags, int* result) {
+    return RealVfs(self)->xAccess(RealVfs(self), name, flags, result);
+  };
+  vfs.xFullPathname = [](sqlite3_vfs* self, const char* name, int size, char* full) {
+    return RealVfs(self)->xFullPathname(RealVfs(self), name, size, full);
+  };
+  vfs.xDlOpen = [](sqlite3_vfs* self, const char* name) {
+    return RealVfs(self)->xDlOpen(RealVfs(self), name);
+  };
+  vfs.xDlError = [](sqlite3_vfs* self, int size, char* message) {
+    RealVfs(self)->xDlError(RealVfs(self), size, message);
+  };
+  vfs.xDlSym = [](sqlite3_vfs* self, void* library, const char* symbol) {
+    return RealVfs(self)->xDlSym(RealVfs(self), library, symbol);
+  };
+  vfs.xDlClose = [](sqlite3_vfs* self, void* library) {
+    RealVfs(self)->xDlClose(RealVfs(self), library);
+  };
+  vfs.xRandomness = [](sqlite3_vfs* self, int size, char* bytes) {
+    return RealVfs(self)->xRandomness(RealVfs(self), size, bytes);
+  };
+  vfs.xSleep = [](sqlite3_vfs* self, int microseconds) {
+    return RealVfs(self)->xSleep(RealVfs(self), microseconds);
+  };
+  vfs.xCurrentTime = [](sqlite3_vfs* self, double* now) {
+    return RealVfs(self)->xCurrentTime(RealVfs(self), now);
+  };
+  vfs.xGetLastError = [](sqlite3_vfs* self, int size, char* message) {
+    return RealVfs(self)->xGetLastError(RealVfs(self), size, message);
+  };
+  return vfs;
+}
+
+// Registered once, for the life of the process, and never made the default.
+const char* NotingVfs() {
+  static sqlite3_vfs vfs = NotingVfsOver(sqlite3_vfs_find(nullptr));
+  [[maybe_unused]] static const int registered = sqlite3_vfs_register(&vfs, 0);
+  return NotingVfsName;
+}
+
 }  // namespace
 
 bool StorageError::LeftJournalUndone() const { return result_code_ == SQLITE_READONLY_ROLLBACK; }
@@ -61,9 +199,9 @@ SqlConnection::SqlConnection(const std::string& path, std::chrono::milliseconds 
   // Counting its memory would take a mutex in each of SQLite's many allocations.
   [[maybe_unused]] static const int configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
   sqlite3* handle = nullptr;
-  const int result =
-      sqlite3_open_v2(ExistingFile(path).c_str(), &handle,
-                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW, nullptr);
+  const int result = sqlite3_open_v2(
+      ExistingFile(path).c_str(), &handle,
+      SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW, NotingVfs());
   handle_.reset(handle);
   if (result != SQLITE_OK) NamingALink(path, [this] { Raise(); });
   sqlite3_busy_handler(handle, WaitForLock, this);
@@ -76,6 +214,15 @@ void SqlConnection::Execute(const std::string& script) {
 
 void SqlConnection::Attach(const std::string& path, const std::string& schema) {
   NamingALink(path, [&] { SqlStatement{*this, "ATTACH ?1 AS " + schema}.Run(ExistingFile(path)); });
+}
+
+bool SqlConnection::TryBeginWriting() {
+  const auto patience = std::exchange(patience_, std::chrono::milliseconds{});
+  const int result = sqlite3_exec(handle_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  patience_ = patience;
+  if (result == SQLITE_OK) return true;
+  if ((result & 0xFF) == SQLITE_BUSY) return false;
+  Raise();
 }
 
 bool SqlConnection::InTransaction() const { return sqlite3_get_autocommit(handle_.get()) == 0; }
@@ -97,7 +244,9 @@ int SqlConnection::WaitForLock(void* connection, int attempts) {
 
 void SqlConnection::Raise() const {
   const int code = sqlite3_extended_errcode(handle_.get());
-  throw StorageError{ErrorNumberOfResult(code, sqlite3_system_errno(handle_.get())), code};
+  const int noted = std::exchange(last_write_failure, 0);
+  const int system_error = sqlite3_system_errno(handle_.get());
+  throw StorageError{ErrorNumberOfResult(code, system_error != 0 ? system_error : noted), code};
 }
 
 SqlStatement::Rows::~Rows() { sqlite3_reset(statement_.handle_.get()); }
