@@ -64,6 +64,7 @@ struct NotingFile {
 
 sqlite3_file* Real(sqlite3_file* file) { return reinterpret_cast<NotingFile*>(file)->real; }
 
+// The cause of a failed write, as SQLite's own file has it.
 int Noted(sqlite3_file* file, int result) {
   if (result != SQLITE_OK) {
     int cause = 0;
@@ -73,114 +74,85 @@ int Noted(sqlite3_file* file, int result) {
   return result;
 }
 
+// Hands a call on to SQLite's own file, or VFS, and notes the cause when `Notes` says so.
+template <auto Method, bool Notes = false>
+struct Forward;
+
+template <typename Result, typename... Arguments,
+          Result (*sqlite3_io_methods::*Method)(sqlite3_file*, Arguments...), bool Notes>
+struct Forward<Method, Notes> {
+  static Result Call(sqlite3_file* file, Arguments... arguments) {
+    if constexpr (Notes) {
+      return Noted(file, (Real(file)->pMethods->*Method)(Real(file), arguments...));
+    } else {
+      return (Real(file)->pMethods->*Method)(Real(file), arguments...);
+    }
+  }
+};
+
+sqlite3_vfs* RealVfs(sqlite3_vfs* vfs) { return static_cast<sqlite3_vfs*>(vfs->pAppData); }
+
+template <typename Result, typename... Arguments,
+          Result (*sqlite3_vfs::*Method)(sqlite3_vfs*, Arguments...), bool Notes>
+struct Forward<Method, Notes> {
+  static Result Call(sqlite3_vfs* vfs, Arguments... arguments) {
+    return (RealVfs(vfs)->*Method)(RealVfs(vfs), arguments...);
+  }
+};
+
+using Io = sqlite3_io_methods;
 constexpr sqlite3_io_methods NotingMethods = {
     .iVersion = 3,
-    .xClose = [](sqlite3_file* file) { return Real(file)->pMethods->xClose(Real(file)); },
-    .xRead = [](sqlite3_file* file, void* bytes, int count, sqlite3_int64 offset) {
-      return Real(file)->pMethods->xRead(Real(file), bytes, count, offset);
-    },
-    .xWrite = [](sqlite3_file* file, const void* bytes, int count, sqlite3_int64 offset) {
-      return Noted(file, Real(file)->pMethods->xWrite(Real(file), bytes, count, offset));
-    },
-    .xTruncate = [](sqlite3_file* file, sqlite3_int64 size) {
-      return Noted(file, Real(file)->pMethods->xTruncate(Real(file), size));
-    },
-    .xSync = [](sqlite3_file* file, int flags) {
-      return Noted(file, Real(file)->pMethods->xSync(Real(file), flags));
-    },
-    .xFileSize = [](sqlite3_file* file, sqlite3_int64* size) {
-      return Real(file)->pMethods->xFileSize(Real(file), size);
-    },
-    .xLock = [](sqlite3_file* file, int lock) {
-      return Real(file)->pMethods->xLock(Real(file), lock);
-    },
-    .xUnlock = [](sqlite3_file* file, int lock) {
-      return Real(file)->pMethods->xUnlock(Real(file), lock);
-    },
-    .xCheckReservedLock = [](sqlite3_file* file, int* reserved) {
-      return Real(file)->pMethods->xCheckReservedLock(Real(file), reserved);
-    },
-    .xFileControl = [](sqlite3_file* file, int operation, void* argument) {
-      return Real(file)->pMethods->xFileControl(Real(file), operation, argument);
-    },
-    .xSectorSize = [](sqlite3_file* file) {
-      return Real(file)->pMethods->xSectorSize(Real(file));
-    },
-    .xDeviceCharacteristics = [](sqlite3_file* file) {
-      return Real(file)->pMethods->xDeviceCharacteristics(Real(file));
-    },
-    .xShmMap = [](sqlite3_file* file, int region, int size, int extend, void volatile** memory) {
-      return Real(file)->pMethods->xShmMap(Real(file), region, size, extend, memory);
-    },
-    .xShmLock = [](sqlite3_file* file, int offset, int count, int flags) {
-      return Real(file)->pMethods->xShmLock(Real(file), offset, count, flags);
-    },
-    .xShmBarrier = [](sqlite3_file* file) { Real(file)->pMethods->xShmBarrier(Real(file)); },
-    .xShmUnmap = [](sqlite3_file* file, int remove) {
-      return Real(file)->pMethods->xShmUnmap(Real(file), remove);
-    },
-    .xFetch = [](sqlite3_file* file, sqlite3_int64 offset, int count, void** pages) {
-      return Real(file)->pMethods->xFetch(Real(file), offset, count, pages);
-    },
-    .xUnfetch = [](sqlite3_file* file, sqlite3_int64 offset, void* pages) {
-      return Real(file)->pMethods->xUnfetch(Real(file), offset, pages);
-    },
+    .xClose = Forward<&Io::xClose>::Call,
+    .xRead = Forward<&Io::xRead>::Call,
+    .xWrite = Forward<&Io::xWrite, true>::Call,
+    .xTruncate = Forward<&Io::xTruncate, true>::Call,
+    .xSync = Forward<&Io::xSync, true>::Call,
+    .xFileSize = Forward<&Io::xFileSize>::Call,
+    .xLock = Forward<&Io::xLock>::Call,
+    .xUnlock = Forward<&Io::xUnlock>::Call,
+    .xCheckReservedLock = Forward<&Io::xCheckReservedLock>::Call,
+    .xFileControl = Forward<&Io::xFileControl>::Call,
+    .xSectorSize = Forward<&Io::xSectorSize>::Call,
+    .xDeviceCharacteristics = Forward<&Io::xDeviceCharacteristics>::Call,
+    .xShmMap = Forward<&Io::xShmMap>::Call,
+    .xShmLock = Forward<&Io::xShmLock>::Call,
+    .xShmBarrier = Forward<&Io::xShmBarrier>::Call,
+    .xShmUnmap = Forward<&Io::xShmUnmap>::Call,
+    .xFetch = Forward<&Io::xFetch>::Call,
+    .xUnfetch = Forward<&Io::xUnfetch>::Call,
 };
 
 constexpr const char* NotingVfsName = "checkbook";
 
-sqlite3_vfs* RealVfs(sqlite3_vfs* vfs) { return static_cast<sqlite3_vfs*>(vfs->pAppData); }
+int OpenNoting(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* out_flags) {
+  auto* const noting = reinterpret_cast<NotingFile*>(file);
+  noting->real = reinterpret_cast<sqlite3_file*>(noting + 1);
+  const int result = RealVfs(vfs)->xOpen(RealVfs(vfs), name, noting->real, flags, out_flags);
+  noting->base.pMethods = noting->real->pMethods != nullptr ? &NotingMethods : nullptr;
+  return result;
+}
 
 // Everything but the opening of a file is SQLite's own.
 sqlite3_vfs NotingVfsOver(sqlite3_vfs* real) {
-  sqlite3_vfs vfs = *real;
-  vfs.iVersion = 1;
-  vfs.szOsFile = static_cast<int>(sizeof(NotingFile)) + real->szOsFile;
-  vfs.pNext = nullptr;
-  vfs.zName = NotingVfsName;
-  vfs.pAppData = real;
-  vfs.xOpen = [](sqlite3_vfs* self, const char* name, sqlite3_file* file, int flags,
-                 int* out_flags) {
-    auto* const noting = reinterpret_cast<NotingFile*>(file);
-    noting->real = reinterpret_cast<sqlite3_file*>(noting + 1);
-    const int result = RealVfs(self)->xOpen(RealVfs(self), name, noting->real, flags, out_flags);
-    noting->base.pMethods = noting->real->pMethods != nullptr ? &NotingMethods : nullptr;
-    return result;
-  };
-  vfs.xDelete = [](sqlite3_vfs* self, const char* name, int sync) {
-    return RealVfs(self)->xDelete(RealVfs(self), name, sync);
-  };
-  vfs.xAccess = [](sqlite3_vfs* self, const char* name, int flags, int* result) {
-    return RealVfs(self)->xAccess(RealVfs(self), name, flags, result);
-  };
-  vfs.xFullPathname = [](sqlite3_vfs* self, const char* name, int size, char* full) {
-    return RealVfs(self)->xFullPathname(RealVfs(self), name, size, full);
-  };
-  vfs.xDlOpen = [](sqlite3_vfs* self, const char* name) {
-    return RealVfs(self)->xDlOpen(RealVfs(self), name);
-  };
-  vfs.xDlError = [](sqlite3_vfs* self, int size, char* message) {
-    RealVfs(self)->xDlError(RealVfs(self), size, message);
-  };
-  vfs.xDlSym = [](sqlite3_vfs* self, void* library, const char* symbol) {
-    return RealVfs(self)->xDlSym(RealVfs(self), library, symbol);
-  };
-  vfs.xDlClose = [](sqlite3_vfs* self, void* library) {
-    RealVfs(self)->xDlClose(RealVfs(self), library);
-  };
-  vfs.xRandomness = [](sqlite3_vfs* self, int size, char* bytes) {
-    return RealVfs(self)->xRandomness(RealVfs(self), size, bytes);
-  };
-  vfs.xSleep = [](sqlite3_vfs* self, int microseconds) {
-    return RealVfs(self)->xSleep(RealVfs(self), microseconds);
-  };
-  vfs.xCurrentTime = [](sqlite3_vfs* self, double* now) {
-    return RealVfs(self)->xCurrentTime(RealVfs(self), now);
-  };
-  vfs.xGetLastError = [](sqlite3_vfs* self, int size, char* message) {
-    return RealVfs(self)->xGetLastError(RealVfs(self), size, message);
-  };
-  return vfs;
+  return {.iVersion = 1,
+          .szOsFile = static_cast<int>(sizeof(NotingFile)) + real->szOsFile,
+          .mxPathname = real->mxPathname,
+          .pNext = nullptr,
+          .zName = NotingVfsName,
+          .pAppData = real,
+          .xOpen = OpenNoting,
+          .xDelete = Forward<&sqlite3_vfs::xDelete>::Call,
+          .xAccess = Forward<&sqlite3_vfs::xAccess>::Call,
+          .xFullPathname = Forward<&sqlite3_vfs::xFullPathname>::Call,
+          .xDlOpen = Forward<&sqlite3_vfs::xDlOpen>::Call,
+          .xDlError = Forward<&sqlite3_vfs::xDlError>::Call,
+          .xDlSym = Forward<&sqlite3_vfs::xDlSym>::Call,
+          .xDlClose = Forward<&sqlite3_vfs::xDlClose>::Call,
+          .xRandomness = Forward<&sqlite3_vfs::xRandomness>::Call,
+          .xSleep = Forward<&sqlite3_vfs::xSleep>::Call,
+          .xCurrentTime = Forward<&sqlite3_vfs::xCurrentTime>::Call,
+          .xGetLastError = Forward<&sqlite3_vfs::xGetLastError>::Call};
 }
 
 // Registered once, for the life of the process, and never made the default.

@@ -12,8 +12,8 @@
 #include "suite/company/settings_file.h"
 #include "suite/system/install_paths.h"
 #include "support/child_process.h"
-#include "support/refused_calls.h"
 #include "support/records.h"
+#include "support/refused_calls.h"
 #include "support/test_company.h"
 
 namespace checkbook {

@@ -9,7 +9,8 @@ namespace checkbook {
 namespace {
 
 // While `checkbook open` waits for its program, a fault of its own still reaches the handler that
-// a sanitizer would have set; had it been blocked, the kernel would have killed the process at once.
+// a sanitizer would have set; had it been blocked, the kernel would have killed the process at
+// once.
 TEST(Supervisor, WaitsForEndingSignalsButLetsAFaultReachItsHandler) {
   const sigset_t awaited = AwaitedSignals();
   for (const int signal : {SIGTERM, SIGHUP, SIGINT, SIGCHLD}) {

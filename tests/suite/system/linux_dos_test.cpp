@@ -72,11 +72,10 @@ TEST(LinuxDos, RefusesALinkInPlaceOfAFileOrItsFolderAndLeavesWhatItNamesAlone) {
   const struct {
     std::string link, target, opened, named;
     DosResult deleting;  // a link in place of the file is itself removed, and no more
-  } plantings[] = {
-      {company.Path() + "planted", home.Path() + "own.txt", company.Path() + "planted", "planted",
-       DosOk},
-      {company.Path() + "stations", home.Path(), company.Path() + "stations/own.txt",
-       company.Path() + "stations", DosAccessDenied}};
+  } plantings[] = {{company.Path() + "planted", home.Path() + "own.txt", company.Path() + "planted",
+                    "planted", DosOk},
+                   {company.Path() + "stations", home.Path(), company.Path() + "stations/own.txt",
+                    company.Path() + "stations", DosAccessDenied}};
   for (const auto& planting : plantings) {
     for (const auto& open : opens) {
       SCOPED_TRACE(planting.opened);
