@@ -47,10 +47,13 @@ std::string_view PrepareStart(const Arguments& arguments, std::string_view progr
                               HandOverBlock& block) {
   block.RunParameter = RunParameterOf(arguments);
   const auto parameters = arguments.ValueOf("--parameters");
-  if (!parameters) RefuseStepAfterOptions(program, block.RunParameter);
   block.ScreenTitle = MenuTitle;
   const auto account = arguments.ValueOf("--account");
   if (account) SelectAccount(block, *account);
+  if (!parameters) {
+    const bool initial_mode = block.SystemSettings.AccountMode() == "I";
+    RefuseStepAfterOptions(program, block.RunParameter, initial_mode);
+  }
 
   std::string_view first = program;
   if (const MenuEntry* entry = FindMenuEntry(program, block.RunParameter)) {

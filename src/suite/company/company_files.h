@@ -51,15 +51,17 @@ class CompanyFile {
 };
 
 // For the commands: `use` gets the open file, and a run-time error becomes a CommandError that
-// names the file, as the error window would.
+// names the file, as the error window would. One named with its folder, such as a link in place
+// of a folder, is named by its whole path.
 template <typename Use>
 auto WithCompanyFile(const std::string& data_path, std::string_view name, Use use) {
   try {
     CompanyFile file{data_path, name};
     return use(file);
   } catch (const RunTimeError& error) {
-    throw CommandError{
-        Join(data_path, error.File().empty() ? name : error.File(), ": ", error.what())};
+    const std::string_view file = error.File().empty() ? name : error.File();
+    const bool whole_path = file.find('/') != std::string_view::npos;
+    throw CommandError{Join(whole_path ? "" : data_path, file, ": ", error.what())};
   }
 }
 

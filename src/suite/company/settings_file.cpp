@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -83,7 +84,7 @@ void ReadLine(std::string line, CompanySettings& settings, std::set<std::string>
 }
 
 // Far more than any settings need.
-constexpr off_t LargestFileBytes = 64 * 1024;
+constexpr std::size_t LargestFileBytes = 64 * 1024;
 
 // A FIFO or device is refused as it is opened, without waiting; a folder only here. `facts` are
 // those of the file that was read.
@@ -98,10 +99,21 @@ std::string ContentsOf(const std::string& path, struct stat& facts) {
   }
   if (fstat(file.Number(), &facts) != 0) throw CommandError{Join(path, ": ", std::strerror(errno))};
   if (!S_ISREG(facts.st_mode)) throw CommandError{Join(path, ": refused, as it is no plain file")};
-  if (facts.st_size > LargestFileBytes) {
+  // Read by the limit and not by the size, which somebody may be adding to at the same time.
+  std::string contents(LargestFileBytes + 1, '\0');
+  std::size_t length = 0;
+  while (length < contents.size()) {
+    const ssize_t count = pread(file.Number(), contents.data() + length, contents.size() - length,
+                                static_cast<off_t>(length));
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) throw CommandError{Join(path, ": ", std::strerror(errno))};
+    if (count == 0) break;
+    length += static_cast<std::size_t>(count);
+  }
+  if (length > LargestFileBytes) {
     throw CommandError{Join(path, ": refused, as it is larger than 64 KiB")};
   }
-  std::string contents = file.ReadAll();
+  contents.resize(length);
   if (contents.starts_with(ByteOrderMark)) contents.erase(0, ByteOrderMark.size());
   return contents;
 }

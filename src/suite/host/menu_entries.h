@@ -102,6 +102,7 @@ struct StepAfterOptions {
   std::string_view program;
   std::string_view run_parameter;  // empty for every step
   char entry;                      // the letter of the entry whose road leads to it
+  char entry_in_initial_mode = 0;  // for an account in initial mode, when that is another
 };
 
 inline constexpr auto StepsAfterOptions = std::to_array<StepAfterOptions>({
@@ -111,10 +112,10 @@ inline constexpr auto StepsAfterOptions = std::to_array<StepAfterOptions>({
     {"CLEARING", "", 'R'},
     {"FINALIZE", "2", 'R'},
     {"FINALIZE", "10", 'R'},
-    {"FINALIZE", "20", 'R'},
+    {"FINALIZE", "20", 'R', 'I'},
     {"FINALIZE", "30", 'R'},
     {"SETTLIST", "", 'R'},
-    {"PROOFRPT", "", 'R'},
+    {"PROOFRPT", "", 'R', 'I'},
     {"CSHALL", "", 'D'},
     {"REGISTR", "", 'C'},
 });

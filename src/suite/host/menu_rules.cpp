@@ -60,14 +60,17 @@ std::string_view PrepareOrRefuse(HandOverBlock& block, const MenuEntry& entry) {
   return PrepareErrand(block, entry, Errand::RunEntry);
 }
 
-void RefuseStepAfterOptions(std::string_view program, std::string_view run_parameter) {
+void RefuseStepAfterOptions(std::string_view program, std::string_view run_parameter,
+                            bool initial_mode) {
   const auto command = [](std::string_view name, std::string_view step) {
     return step.empty() || step == "0" ? std::string{name} : Join(name, " --run ", step);
   };
   for (const StepAfterOptions& step : StepsAfterOptions) {
     if (step.program != program) continue;
     if (!step.run_parameter.empty() && step.run_parameter != run_parameter) continue;
-    const MenuEntry& entry = *std::ranges::find(MenuEntries, step.entry, &MenuEntry::letter);
+    const char letter =
+        initial_mode && step.entry_in_initial_mode != 0 ? step.entry_in_initial_mode : step.entry;
+    const MenuEntry& entry = *std::ranges::find(MenuEntries, letter, &MenuEntry::letter);
     throw CommandError{Join(command(program, step.run_parameter), " acts on report options: start ",
                             command(entry.program, entry.run_parameter),
                             " to be asked for them, or give --parameters")};

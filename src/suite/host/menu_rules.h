@@ -30,7 +30,9 @@ std::string_view Objection(const MenuEntry& entry, const HandOverBlock& block);
 std::string_view PrepareOrRefuse(HandOverBlock& block, const MenuEntry& entry);
 
 // For `checkbook start` without report parameters: raises a CommandError that names the entry to
-// start instead, when the step acts on report options.
-void RefuseStepAfterOptions(std::string_view program, std::string_view run_parameter);
+// start instead, when the step acts on report options. The road there may depend on whether the
+// account is in initial mode.
+void RefuseStepAfterOptions(std::string_view program, std::string_view run_parameter,
+                            bool initial_mode);
 
 }  // namespace checkbook

@@ -27,15 +27,6 @@ struct Ending {
   int signal = 0;  // 0 when the program ended by itself
 };
 
-// Any signal that would end this process ends the program instead, so that the terminal is
-// restored; SIGCHLD tells that it ended by itself, and SIGTSTP is let pass.
-sigset_t AwaitedSignals() {
-  sigset_t awaited = EndingSignals();
-  sigaddset(&awaited, SIGCHLD);
-  sigaddset(&awaited, SIGTSTP);
-  return awaited;
-}
-
 [[noreturn]] void RunChild(std::string_view program, const Parcel& parcel,
                            const Descriptor& messages) {
   prctl(PR_SET_PDEATHSIG, SIGKILL);  // the station's number is free once the parent is dead
@@ -78,6 +69,19 @@ Ending RunInFullScreen(std::string_view program, const Parcel& parcel, const Des
 }
 
 }  // namespace
+
+// Any signal that would end this process ends the program instead, so that the terminal is
+// restored; SIGCHLD tells that it ended by itself, and SIGTSTP is let pass. Not those of a fault of
+// our own: one that is blocked kills at once, before a handler can say where it happened.
+sigset_t AwaitedSignals() {
+  sigset_t awaited = EndingSignals();
+  for (const int fault : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS}) {
+    sigdelset(&awaited, fault);
+  }
+  sigaddset(&awaited, SIGCHLD);
+  sigaddset(&awaited, SIGTSTP);
+  return awaited;
+}
 
 int Supervise(std::string_view program, const Parcel& parcel) {
   const Descriptor messages{memfd_create("messages", MFD_CLOEXEC)};

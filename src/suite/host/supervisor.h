@@ -1,5 +1,6 @@
 #pragma once
 
+#include <csignal>
 #include <string_view>
 
 #include "suite/host/parcel.h"
@@ -12,5 +13,9 @@ namespace checkbook {
 //
 // Returns the exit status: 128 and the signal's number after a signal. Raises CommandError.
 int Supervise(std::string_view program, const Parcel& parcel);
+
+// The signals that Supervise blocks and waits for: all that end a process but those of a fault in
+// it, such as SIGSEGV, which reach their handler at once.
+sigset_t AwaitedSignals();
 
 }  // namespace checkbook

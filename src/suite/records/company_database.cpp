@@ -123,6 +123,7 @@ void CompanyDatabase::Commit() {
     depth_ > 1 ? release_.Run() : connection_.Execute("COMMIT");
   } catch (const RunTimeError& error) {
     Lose(error.Number());
+    RemoveLeftSuperJournals(data_path_, connection_);
     EndLevel();
     throw;
   }

@@ -1,6 +1,7 @@
 #include "suite/records/replace_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -27,8 +28,11 @@ bool ReplaceFilePair(const FilePair& target, const FilePair& source, const FileS
     if (StampOfClosed(target, target_index.Layout()) != stamp) return false;
     StampOfClosed(source, target_index.Layout());  // raises an error unless it fits the target
 
-    fs::permissions(source.data, fs::status(target.data).permissions(),
-                    fs::perm_options::replace | fs::perm_options::nofollow);  // not a link's target
+    // Through the copy's own descriptor, so that no link put in its place has its target changed.
+    const Descriptor copy = Descriptor::Open(source.data, O_RDONLY);
+    if (fchmod(copy.Number(), static_cast<mode_t>(fs::status(target.data).permissions())) != 0) {
+      return false;
+    }
     MakeFitForCompany(source, target_index.Layout());
     fs::remove(target.journal);
     const Descriptor folder = Descriptor::Open(target.folder, O_RDONLY);

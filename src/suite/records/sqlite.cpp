@@ -52,6 +52,116 @@ void NamingALink(const std::string& path, Step step) {
   }
 }
 
+// SQLite keeps no cause of a write that fails in a commit: by the time the error reaches us, its
+// rollback has set errno anew. So the company's files are opened through a thin layer over its own
+// files, which notes the cause as the write fails. A connection is used by one thread at a time.
+thread_local int last_write_failure = 0;
+
+struct NotingFile {
+  sqlite3_file base;
+  sqlite3_file* real;  // laid out right after this one
+};
+
+sqlite3_file* Real(sqlite3_file* file) { return reinterpret_cast<NotingFile*>(file)->real; }
+
+// The cause of a failed write, as SQLite's own file has it.
+int Noted(sqlite3_file* file, int result) {
+  if (result != SQLITE_OK) {
+    int cause = 0;
+    Real(file)->pMethods->xFileControl(Real(file), SQLITE_FCNTL_LAST_ERRNO, &cause);
+    last_write_failure = cause;
+  }
+  return result;
+}
+
+// Hands a call on to SQLite's own file, or VFS, and notes the cause when `Notes` says so.
+template <auto Method, bool Notes = false>
+struct Forward;
+
+template <typename Result, typename... Arguments,
+          Result (*sqlite3_io_methods::*Method)(sqlite3_file*, Arguments...), bool Notes>
+struct Forward<Method, Notes> {
+  static Result Call(sqlite3_file* file, Arguments... arguments) {
+    if constexpr (Notes) {
+      return Noted(file, (Real(file)->pMethods->*Method)(Real(file), arguments...));
+    } else {
+      return (Real(file)->pMethods->*Method)(Real(file), arguments...);
+    }
+  }
+};
+
+sqlite3_vfs* RealVfs(sqlite3_vfs* vfs) { return static_cast<sqlite3_vfs*>(vfs->pAppData); }
+
+template <typename Result, typename... Arguments,
+          Result (*sqlite3_vfs::*Method)(sqlite3_vfs*, Arguments...), bool Notes>
+struct Forward<Method, Notes> {
+  static Result Call(sqlite3_vfs* vfs, Arguments... arguments) {
+    return (RealVfs(vfs)->*Method)(RealVfs(vfs), arguments...);
+  }
+};
+
+using Io = sqlite3_io_methods;
+constexpr sqlite3_io_methods NotingMethods = {
+    .iVersion = 3,
+    .xClose = Forward<&Io::xClose>::Call,
+    .xRead = Forward<&Io::xRead>::Call,
+    .xWrite = Forward<&Io::xWrite, true>::Call,
+    .xTruncate = Forward<&Io::xTruncate, true>::Call,
+    .xSync = Forward<&Io::xSync, true>::Call,
+    .xFileSize = Forward<&Io::xFileSize>::Call,
+    .xLock = Forward<&Io::xLock>::Call,
+    .xUnlock = Forward<&Io::xUnlock>::Call,
+    .xCheckReservedLock = Forward<&Io::xCheckReservedLock>::Call,
+    .xFileControl = Forward<&Io::xFileControl>::Call,
+    .xSectorSize = Forward<&Io::xSectorSize>::Call,
+    .xDeviceCharacteristics = Forward<&Io::xDeviceCharacteristics>::Call,
+    .xShmMap = Forward<&Io::xShmMap>::Call,
+    .xShmLock = Forward<&Io::xShmLock>::Call,
+    .xShmBarrier = Forward<&Io::xShmBarrier>::Call,
+    .xShmUnmap = Forward<&Io::xShmUnmap>::Call,
+    .xFetch = Forward<&Io::xFetch>::Call,
+    .xUnfetch = Forward<&Io::xUnfetch>::Call,
+};
+
+constexpr const char* NotingVfsName = "checkbook";
+
+int OpenNoting(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* out_flags) {
+  auto* const noting = reinterpret_cast<NotingFile*>(file);
+  noting->real = reinterpret_cast<sqlite3_file*>(noting + 1);
+  const int result = RealVfs(vfs)->xOpen(RealVfs(vfs), name, noting->real, flags, out_flags);
+  noting->base.pMethods = noting->real->pMethods != nullptr ? &NotingMethods : nullptr;
+  return result;
+}
+
+// Everything but the opening of a file is SQLite's own.
+sqlite3_vfs NotingVfsOver(sqlite3_vfs* real) {
+  return {.iVersion = 1,
+          .szOsFile = static_cast<int>(sizeof(NotingFile)) + real->szOsFile,
+          .mxPathname = real->mxPathname,
+          .pNext = nullptr,
+          .zName = NotingVfsName,
+          .pAppData = real,
+          .xOpen = OpenNoting,
+          .xDelete = Forward<&sqlite3_vfs::xDelete>::Call,
+          .xAccess = Forward<&sqlite3_vfs::xAccess>::Call,
+          .xFullPathname = Forward<&sqlite3_vfs::xFullPathname>::Call,
+          .xDlOpen = Forward<&sqlite3_vfs::xDlOpen>::Call,
+          .xDlError = Forward<&sqlite3_vfs::xDlError>::Call,
+          .xDlSym = Forward<&sqlite3_vfs::xDlSym>::Call,
+          .xDlClose = Forward<&sqlite3_vfs::xDlClose>::Call,
+          .xRandomness = Forward<&sqlite3_vfs::xRandomness>::Call,
+          .xSleep = Forward<&sqlite3_vfs::xSleep>::Call,
+          .xCurrentTime = Forward<&sqlite3_vfs::xCurrentTime>::Call,
+          .xGetLastError = Forward<&sqlite3_vfs::xGetLastError>::Call};
+}
+
+// Registered once, for the life of the process, and never made the default.
+const char* NotingVfs() {
+  static sqlite3_vfs vfs = NotingVfsOver(sqlite3_vfs_find(nullptr));
+  [[maybe_unused]] static const int registered = sqlite3_vfs_register(&vfs, 0);
+  return NotingVfsName;
+}
+
 }  // namespace
 
 bool StorageError::LeftJournalUndone() const { return result_code_ == SQLITE_READONLY_ROLLBACK; }
@@ -61,9 +171,9 @@ SqlConnection::SqlConnection(const std::string& path, std::chrono::milliseconds 
   // Counting its memory would take a mutex in each of SQLite's many allocations.
   [[maybe_unused]] static const int configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
   sqlite3* handle = nullptr;
-  const int result =
-      sqlite3_open_v2(ExistingFile(path).c_str(), &handle,
-                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW, nullptr);
+  const int result = sqlite3_open_v2(
+      ExistingFile(path).c_str(), &handle,
+      SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW, NotingVfs());
   handle_.reset(handle);
   if (result != SQLITE_OK) NamingALink(path, [this] { Raise(); });
   sqlite3_busy_handler(handle, WaitForLock, this);
@@ -76,6 +186,15 @@ void SqlConnection::Execute(const std::string& script) {
 
 void SqlConnection::Attach(const std::string& path, const std::string& schema) {
   NamingALink(path, [&] { SqlStatement{*this, "ATTACH ?1 AS " + schema}.Run(ExistingFile(path)); });
+}
+
+bool SqlConnection::TryBeginWriting() {
+  const auto patience = std::exchange(patience_, std::chrono::milliseconds{});
+  const int result = sqlite3_exec(handle_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  patience_ = patience;
+  if (result == SQLITE_OK) return true;
+  if ((result & 0xFF) == SQLITE_BUSY) return false;
+  Raise();
 }
 
 bool SqlConnection::InTransaction() const { return sqlite3_get_autocommit(handle_.get()) == 0; }
@@ -97,7 +216,9 @@ int SqlConnection::WaitForLock(void* connection, int attempts) {
 
 void SqlConnection::Raise() const {
   const int code = sqlite3_extended_errcode(handle_.get());
-  throw StorageError{ErrorNumberOfResult(code, sqlite3_system_errno(handle_.get())), code};
+  const int noted = std::exchange(last_write_failure, 0);
+  const int system_error = sqlite3_system_errno(handle_.get());
+  throw StorageError{ErrorNumberOfResult(code, system_error != 0 ? system_error : noted), code};
 }
 
 SqlStatement::Rows::~Rows() { sqlite3_reset(statement_.handle_.get()); }

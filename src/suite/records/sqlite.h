@@ -47,6 +47,10 @@ class SqlConnection {
   // For a file that is worthless after a failure anyway: no journal, and no syncs.
   void ForgoRecovery() { Execute("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF"); }
 
+  // Begins a transaction that holds the write lock of every attached file, or returns false at
+  // once when another station holds one of them.
+  bool TryBeginWriting();
+
   // After some failures SQLite has rolled the transaction back by itself.
   bool InTransaction() const;
 

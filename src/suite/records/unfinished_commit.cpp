@@ -76,7 +76,34 @@ void CutStrayLinks(const std::vector<FilePair>& journalled, SqlConnection& main)
   main.RollBack();
 }
 
+constexpr std::string_view SuperJournalPrefix = "COMPANY.DB-mj";
+constexpr std::string_view JournalSuffix = "-journal";
+
+// Those in the folder, unless a journal lies there too.
+std::vector<fs::path> LeftSuperJournals(const std::string& data_path) {
+  std::vector<fs::path> left;
+  for (const fs::directory_entry& entry : fs::directory_iterator{data_path}) {
+    const std::string name = entry.path().filename().string();
+    if (name.ends_with(JournalSuffix)) return {};
+    if (name.starts_with(SuperJournalPrefix)) left.push_back(entry.path());
+  }
+  return left;
+}
+
 }  // namespace
+
+void RemoveLeftSuperJournals(const std::string& data_path, SqlConnection& main) noexcept {
+  try {
+    if (LeftSuperJournals(data_path).empty() || main.InTransaction() || !main.TryBeginWriting()) {
+      return;
+    }
+    for (const fs::path& left : LeftSuperJournals(data_path)) RemoveFile(left.string());
+  } catch (const RunTimeError&) {
+    // Then the next program to open the company tries again.
+  } catch (const fs::filesystem_error&) {
+  }
+  main.RollBack();
+}
 
 void UndoUnfinishedCommit(const std::string& data_path, SqlConnection& main) {
   std::vector<FilePair> journalled;
@@ -98,6 +125,7 @@ void UndoUnfinishedCommit(const std::string& data_path, SqlConnection& main) {
       // A living station is writing it, or whoever opens the file will hear what is wrong.
     }
   }
+  RemoveLeftSuperJournals(data_path, main);
 }
 
 }  // namespace checkbook

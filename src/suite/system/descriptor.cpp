@@ -34,18 +34,45 @@ ErrorNumber ErrorNumberOf(int system_error) {
 
 namespace {
 
+long OpenAt2(const std::string& path, int flags) {
+  const bool creates = (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE;
+  open_how how{.flags = static_cast<std::uint64_t>(flags),
+               .mode = creates ? 0666U : 0U,
+               .resolve = RESOLVE_NO_SYMLINKS};
+  return syscall(SYS_openat2, AT_FDCWD, path.c_str(), &how, sizeof how);
+}
+
+// An older kernel lacks openat2 (ENOSYS), and the seccomp filter of many a container refuses it
+// (EPERM), which would make every file of the company "access denied". Asked of the root folder,
+// it fails for no other reason. The answer holds for the whole life of the process.
+bool KernelRefusesLinksOnTheWay() {
+  const long number = OpenAt2("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (number < 0) return false;
+  close(static_cast<int>(number));
+  return true;
+}
+
 // Refuses a symbolic link anywhere on the way, not only in place of the file: one planted in place
 // of a station's folder would aim the write just as well. Where the kernel cannot refuse them on
 // the way, only the last one is.
 int OpenWithoutLinks(const std::string& path, int flags) {
   flags |= O_CLOEXEC;
-  const bool creates = (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE;
-  open_how how{.flags = static_cast<std::uint64_t>(flags),
-               .mode = creates ? 0666U : 0U,
-               .resolve = RESOLVE_NO_SYMLINKS};
-  const auto number = syscall(SYS_openat2, AT_FDCWD, path.c_str(), &how, sizeof how);
-  if (number >= 0 || errno != ENOSYS) return static_cast<int>(number);
+  static const bool refuses_on_the_way = KernelRefusesLinksOnTheWay();
+  if (refuses_on_the_way) return static_cast<int>(OpenAt2(path, flags));
   return open(path.c_str(), flags | O_NOFOLLOW, 0666);
+}
+
+// The file's name when it is the link; the path up to and including the link when that is a folder
+// on the way, since a name alone would be of a file that does not exist.
+std::string RefusedLink(const std::string& path) {
+  const std::filesystem::path whole{path};
+  std::filesystem::path part;
+  for (const std::filesystem::path& component : whole) {
+    part /= component;
+    std::error_code vanished;
+    if (part != whole && std::filesystem::is_symlink(part, vanished)) return part.string();
+  }
+  return whole.filename().string();
 }
 
 }  // namespace
@@ -72,7 +99,8 @@ Descriptor Descriptor::Open(const std::string& path, int flags) {
   Descriptor file = TryOpen(path, flags);
   if (file.IsOpen()) return file;
   // Somebody else put the link or FIFO there, so the user is told which file it is.
-  if (errno == ELOOP || errno == ENXIO) {
+  if (errno == ELOOP) throw RunTimeError{ErrorAccessDenied, RefusedLink(path)};
+  if (errno == ENXIO) {
     throw RunTimeError{ErrorAccessDenied, std::filesystem::path{path}.filename().string()};
   }
   throw RunTimeError{ErrorNumberOf(errno)};

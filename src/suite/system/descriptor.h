@@ -35,7 +35,8 @@ class Descriptor {
   // but a plain file or a folder, such as a FIFO that would never open, is refused with ENXIO.
   static Descriptor TryOpen(const std::string& path, int flags);
 
-  // This and the other routines that return nothing raise a RunTimeError on failure.
+  // This and the other routines that return nothing raise a RunTimeError on failure. One for a
+  // link or FIFO names it: by the file's name, or by the path up to the link in place of a folder.
   static Descriptor Open(const std::string& path, int flags);
 
   bool IsOpen() const { return number_ >= 0; }

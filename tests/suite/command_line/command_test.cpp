@@ -1,12 +1,19 @@
 #include "suite/command_line/command.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <sstream>
 
 #include "suite/company/settings_file.h"
+#include "suite/system/install_paths.h"
+#include "support/child_process.h"
 #include "support/records.h"
+#include "support/refused_calls.h"
 #include "support/test_company.h"
 
 namespace checkbook {
@@ -59,6 +66,7 @@ TEST(Command, InitRefusesAFolderThatOthersMayWriteThroughALinkToo) {
 TEST(Command, AMistakeGetsOneLineAndStatusOne) {
   TestCompany company;
   company.Add(BankAccount());
+  company.Add(BankAccount({.account = "1010.00", .initial_mode = true}));
   WriteCompanySettings(company.Path(), company.settings);
   const std::string& dir = company.Path();
   const std::pair<std::vector<std::string>, std::string> cases[] = {
@@ -80,6 +88,10 @@ TEST(Command, AMistakeGetsOneLineAndStatusOne) {
        "DWPRINT acts on report options: start DWLEDGR to be asked for them, or give --parameters"},
       {{"start", dir, "DWLEDGR", "--run", "010"}, "DWLEDGR --run 10 acts on report options"},
       {{"start", dir, "FINALIZE", "--run", "30"}, "options: start FINALIZE to be asked"},
+      {{"start", dir, "PROOFRPT", "--account", "1000.00"}, "options: start FINALIZE to be asked"},
+      {{"start", dir, "PROOFRPT", "--account", "1010.00"}, "options: start OPNITEMS to be asked"},
+      {{"start", dir, "FINALIZE", "--run", "20", "--account", "1010.00"},
+       "FINALIZE --run 20 acts on report options: start OPNITEMS to be asked"},
       {{"start", dir, "cshall", "--run", "2"},
        "CSHALL acts on report options: start PRINTRUN --run 1"},
       {{"start", dir, "REGISTR"}, "options: start PRINTRUN to be asked"},
@@ -98,6 +110,34 @@ TEST(Command, RefusesAStationFolderThatALinkLeadsElsewhere) {
   std::filesystem::create_directory_symlink(home.Path(), company.Path() + "stations/001");
   EXPECT_THAT(Checkbook({"start", company.Path(), "MENU"}),
               FieldsAre(1, "", HasSubstr("stations/001: refused, as it is a symbolic link")));
+}
+
+// A link in place of a folder on the way is named, and not a file below it that does not exist.
+TEST(Command, NamesTheLinkInPlaceOfAFolder) {
+  TestCompany company;
+  WriteCompanySettings(company.Path(), company.settings);
+  const TemporaryFolder elsewhere;
+  std::filesystem::remove_all(company.Path() + "locks");
+  std::filesystem::create_directory_symlink(elsewhere.Path(), company.Path() + "locks");
+  EXPECT_THAT(Checkbook({"load", company.Path(), "CB2GL"}, "1000.008803      100.00\n"),
+              FieldsAre(1, "", Join("checkbook: ", company.Path(), "locks: Access denied\n")));
+}
+
+// Older kernels lack openat2, and the seccomp filter of many a container refuses it as if it were
+// not allowed. Either way the books open, through the real executable.
+TEST(Command, OpensTheBooksWhereTheKernelRefusesOpenat2) {
+  TestCompany company;
+  company.Add(BankAccount());
+  WriteCompanySettings(company.Path(), company.settings);
+  const std::string checkbook = ProgramFolder() / "checkbook";
+  for (const int refusal : {ENOSYS, EPERM}) {
+    ChildProcess dump{[&] {
+      RefuseSystemCalls({SYS_openat2}, refusal);
+      dup2(open("/dev/null", O_WRONLY), STDOUT_FILENO);
+      execl(checkbook.c_str(), "checkbook", "dump", company.Path().c_str(), "CBCTRL", nullptr);
+    }};
+    EXPECT_EQ(dump.Wait(), ChildProcess::Finished) << refusal;
+  }
 }
 
 }  // namespace

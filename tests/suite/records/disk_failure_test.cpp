@@ -1,17 +1,26 @@
 #include <gmock/gmock.h>
 
+#include <sys/resource.h>
+#include <sys/syscall.h>
+
 #include <filesystem>
 
+#include "suite/system/signals.h"
 #include "support/child_process.h"
 #include "support/failing_disk.h"
+#include "support/refused_calls.h"
 #include "support/store_file.h"
 #include "support/test_company.h"
 
 namespace checkbook {
 namespace {
 
+namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::AnyOf;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 std::unique_ptr<RecordStore> StoreOf(const TestCompany& company) {
@@ -36,6 +45,16 @@ FileStamp PrepareReplacement(RecordStore& store) {
   lines.Do(OpClose);
   copy.Do(OpClose);
   return stamp;
+}
+
+// The names of the journals and super-journals in the folder.
+std::vector<std::string> JournalsIn(const std::string& path) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator{path}) {
+    const std::string name = entry.path().filename().string();
+    if (name.ends_with("-journal") || name.find("-mj") != std::string::npos) names.push_back(name);
+  }
+  return names;
 }
 
 void AddLines(const TestCompany& company) {
@@ -150,6 +169,89 @@ TEST(FullDisk, LosesThePostingAndNoLaterWriteSlipsThroughAlone) {
   EXPECT_THAT(master.All(), IsEmpty());
 }
 
+// A company with some records in its files, and a unit that stores an entry over several of them,
+// as DWENTRY does.
+class EntryBooks {
+ public:
+  EntryBooks() {
+    const auto store = StoreOf(company_);
+    StoreFile{*store, "CBCTRL"}.Do(OpInsert, "1000.00");
+    StoreFile master{*store, "CBMAST"};
+    StoreFile lines{*store, "CBGLDET"};
+    store->BeginUnit();
+    for (int item = 0; item < 150; ++item) {
+      master.Do(OpInsert, Join("1000.00D", ZeroFilled(item, 7), " item"));
+      lines.Do(OpInsert, Join("line ", ZeroFilled(item, 7)));
+    }
+    store->CommitUnit();
+    before_ = Books();
+  }
+
+  const std::string& Path() const { return company_.Path(); }
+
+  ErrorNumber StoreEntry() const {
+    const auto store = StoreOf(company_);
+    StoreFile control{*store, "CBCTRL"};
+    StoreFile master{*store, "CBMAST"};
+    StoreFile lines{*store, "CBGLDET"};
+    return ErrorRaisedBy([&] {
+      store->BeginUnit();
+      control.Do(OpGetFirst);
+      control.Do(OpUpdate, "1000.00 next number");
+      master.Do(OpInsert, "1000.00D9999999 new item");
+      for (const char* line : {"new line 1", "new line 2"}) lines.Do(OpInsert, line);
+      store->CommitUnit();
+    });
+  }
+
+  // All or nothing, and once the next program has opened the company, no journal is left.
+  void ExpectEntryWholeOrNone() const {
+    EXPECT_THAT(Books(), AnyOf(before_, AllOf(HasSubstr("next number"), HasSubstr("new item"),
+                                              HasSubstr("new line 2"))));
+    EXPECT_THAT(JournalsIn(company_.Path()), IsEmpty());
+  }
+
+ private:
+  std::string Books() const { return Contents(company_.Path(), {"CBCTRL", "CBMAST", "CBGLDET"}); }
+
+  TestCompany company_;
+  std::string before_;
+};
+
+// A file may not grow past the limit that RLIMIT_FSIZE sets, wherever in the unit that strikes.
+TEST(FullDisk, IsAFileSizeLimitToo) {
+  for (rlim_t limit_bytes = 16 * 1024; limit_bytes <= 64 * 1024; limit_bytes += 2 * 1024) {
+    SCOPED_TRACE(limit_bytes);
+    const EntryBooks books;
+    ChildProcess station{[&] {
+      IgnoreFileSizeLimit();
+      const rlimit limit{.rlim_cur = limit_bytes, .rlim_max = RLIM_INFINITY};
+      setrlimit(RLIMIT_FSIZE, &limit);
+      EXPECT_THAT(books.StoreEntry(), AnyOf(ErrorNone, ErrorDiskFull));
+    }};
+    EXPECT_EQ(station.Wait(), ChildProcess::Finished);
+    books.ExpectEntryWholeOrNone();
+  }
+}
+
+// SQLite leaves the super-journal of a commit that fails before its end, such as when a journal
+// cannot grow. Only a journal that the rollback could not play back needs it still.
+TEST(FullDisk, LeavesNoSuperJournalThatNoJournalNeeds) {
+  int n = 0;
+  for (bool struck = true; struck;) {
+    SCOPED_TRACE(++n);
+    const EntryBooks books;
+    {
+      const FailingDisk disk{books.Path(), n, FailingDisk::FailOnce, EFBIG};
+      books.StoreEntry();
+      struck = disk.HasStruck();
+    }
+    EXPECT_THAT(JournalsIn(books.Path()), AnyOf(IsEmpty(), Contains(HasSubstr("-journal"))));
+    books.ExpectEntryWholeOrNone();
+  }
+  EXPECT_GT(n, 10);
+}
+
 TEST(FullDisk, SpoilsAWorkFileRatherThanShortenIt) {
   const TestCompany company;
   const auto store = StoreOf(company);
@@ -209,6 +311,23 @@ TEST_F(ReplaceFile, RefusesACopyWithOtherKeys) {
   StoreFile{*StoreOf(company_), "CBDETTST", WorkFileEntries()[0]}.Do(OpClose);
   EXPECT_FALSE(Replace());
   EXPECT_EQ(Contents(company_.Path(), {"CBGLDET"}), "keep purge ");
+}
+
+// The new file keeps the old one's permissions, which are set through the copy's descriptor alone:
+// a call by path could be aimed through a link, and without /proc the C library has no call that
+// refuses to follow one.
+TEST_F(ReplaceFile, GivesTheNewFileTheOldOnesPermissionsWithoutACallByPath) {
+  constexpr long ChangeModeByPathAndFlags = 452;  // fchmodat2, which older headers lack
+  const fs::perms permissions = fs::perms::owner_read | fs::perms::owner_write |
+                                fs::perms::group_read | fs::perms::group_write;
+  fs::permissions(company_.Path() + "CBGLDET.DAT", permissions);
+  ChildProcess station{[&] {
+    RefuseSystemCalls({SYS_chmod, SYS_fchmodat, ChangeModeByPathAndFlags}, EPERM);
+    EXPECT_TRUE(Replace());
+  }};
+  EXPECT_EQ(station.Wait(), ChildProcess::Finished);
+  EXPECT_EQ(fs::status(company_.Path() + "CBGLDET.DAT").permissions(), permissions);
+  EXPECT_EQ(Contents(company_.Path(), {"CBGLDET"}), "keep ");
 }
 
 TEST_F(ReplaceFile, LeavesNoJournalOfAKilledStationToTheNewFile) {

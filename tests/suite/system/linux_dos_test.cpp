@@ -71,12 +71,12 @@ TEST(LinuxDos, RefusesALinkInPlaceOfAFileOrItsFolderAndLeavesWhatItNamesAlone) {
         dos.OpenRandomFile(path)->Write(0, std::span{"x", 1});
       }};
   const struct {
-    std::string link, target, opened;
+    std::string link, target, opened, named;
     DosResult deleting;  // a link in place of the file is itself removed, and no more
-  } plantings[] = {
-      {company.Path() + "planted", home.Path() + "own.txt", company.Path() + "planted", DosOk},
-      {company.Path() + "stations", home.Path(), company.Path() + "stations/own.txt",
-       DosAccessDenied}};
+  } plantings[] = {{company.Path() + "planted", home.Path() + "own.txt", company.Path() + "planted",
+                    "planted", DosOk},
+                   {company.Path() + "stations", home.Path(), company.Path() + "stations/own.txt",
+                    company.Path() + "stations", DosAccessDenied}};
   for (const auto& planting : plantings) {
     for (const auto& open : opens) {
       SCOPED_TRACE(planting.opened);
@@ -87,7 +87,7 @@ TEST(LinuxDos, RefusesALinkInPlaceOfAFileOrItsFolderAndLeavesWhatItNamesAlone) {
         ADD_FAILURE() << "opened through the link";
       } catch (const RunTimeError& error) {
         EXPECT_EQ(error.Number(), ErrorAccessDenied);
-        EXPECT_EQ(error.File(), std::filesystem::path{planting.opened}.filename());
+        EXPECT_EQ(error.File(), planting.named);
       }
       EXPECT_EQ(dos.DeleteFile(planting.opened), planting.deleting);
       EXPECT_EQ(ReadFile(home.Path() + "own.txt"), "precious");
