@@ -49,6 +49,7 @@ bool ReconcileItems::Collect(std::string_view account, std::string_view NewState
   statement_date_ = NewStatementDate;
   collected_marks_.clear();
   cleared_total_ = {};
+  collected_stamp_ = files_.master.Stamp();  // before the walk, so that a write during it counts
   ItemWorkRecord& copy = files_.item_work.Record();
   int count = 0;
   ForEachOfAccount(files_.master, account_, [&](const CheckbookMasterRecord& item) {
@@ -118,6 +119,7 @@ SaveOutcome ReconcileItems::StoreMarks(std::string_view LastStatementDate) {
   files_.control.Record() = listed_account;  // the totals on the screen go on from it
   if (gone) return SaveOutcome::AccountGone;
   if (closed) return SaveOutcome::StatementClosed;
+  const bool untouched = files_.master.Stamp() == collected_stamp_;
 
   CheckbookMasterRecord& stored = files_.master.Record();
   ForEachRecord(files_.item_work, [&](const ItemWorkRecord& item) {
@@ -127,7 +129,8 @@ SaveOutcome ReconcileItems::StoreMarks(std::string_view LastStatementDate) {
     stored.ClearedFlag() = item.ClearedFlag();
     RequireWritten(files_.CallMasterFile(OpUpdate));
   });
-  const bool as_listed = StoredMarks() == ListedMarks();
+  // Where nobody else has written CBMAST since the collection, it holds the list's marks now.
+  const bool as_listed = untouched || StoredMarks() == ListedMarks();
   unit.Commit();
   return as_listed ? SaveOutcome::Saved : SaveOutcome::SavedWithOthers;
 }

@@ -72,6 +72,7 @@ class ReconcileItems {
   DataFiles& files_;
   std::string account_;
   std::string statement_date_;
+  FileStamp collected_stamp_;    // of CBMAST, as the collection began
   std::string collected_marks_;  // "Y" or "N" for each item, as CBMAST held it at the collection
   Money cleared_total_;
 };

@@ -2,14 +2,13 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <utility>
+#include <unordered_set>
 #include <vector>
 
 #include "files/account_hold.h"
@@ -98,52 +97,36 @@ Record As(std::string_view image) {
 
 // No two unposted lines of one entry may have one number: both would be shown, and posted, as that
 // line of the entry. The posted lines of an earlier item with the entry's number may stay on file
-// until they are purged. Checked once every line is in, in one walk by entry (key 1), since a
-// look-up for each line would make a large load twice as slow.
+// until they are purged, and what was on file before the load is no fault of it.
 class EntryLineNumbers {
  public:
-  // `number` counts the lines of the input from 1.
-  void NoteInserted(std::int64_t number, std::int64_t position) {
-    if (std::ssize(positions_) < number) positions_.resize(static_cast<std::size_t>(number));
-    positions_[static_cast<std::size_t>(number - 1)] = position;
-  }
-
-  void RequireUnique(CompanyFile& lines, std::string_view file_name) {
-    GlDistributionRecord entry;  // the first line of the entry being walked
-    std::vector<std::pair<std::int64_t, std::int64_t>> seen;  // its line numbers and positions
-    for (FileOperation read = OpGetFirst; lines.Access(read, EntryKey) == StatusOk;
-         read = OpGetNext) {
-      const auto line = As<GlDistributionRecord>(lines.Record());
-      if (line.IsPosted()) continue;
-      if (line.BankGlAccount() != entry.BankGlAccount() ||
-          line.EntryClass() != entry.EntryClass() ||
-          line.TransactionNumber() != entry.TransactionNumber()) {
-        entry = line;
-        seen.clear();
-      }
-      const std::int64_t line_number = WholeNumber(line.LineNumber());
-      for (const auto& [other_number, other_position] : seen) {
-        if (other_number != line_number) continue;
-        // One of the two may have been on file before, and both may: that is no fault of this load.
-        const std::int64_t later =
-            std::max(InputLineAt(other_position), InputLineAt(lines.Position()));
-        if (later == 0) continue;
-        RefuseLine(file_name, later,
-                   Join("the line number \"", line.LineNumber(),
-                        "\" is that of another unposted line of the entry"));
-      }
-      seen.emplace_back(line_number, lines.Position());
+  // The unposted lines that are on file already, for a load that adds to them.
+  void NoteFiled(CompanyFile& lines) {
+    for (FileOperation read = OpGetFirst; lines.Access(read) == StatusOk; read = OpGetNext) {
+      Note(As<GlDistributionRecord>(lines.Record()));
     }
   }
 
- private:
-  // 0 for a record that was on file before.
-  std::int64_t InputLineAt(std::int64_t position) const {
-    const auto found = std::ranges::find(positions_, position);
-    return found == positions_.end() ? 0 : found - positions_.begin() + 1;
+  // `number` counts the lines of the input from 1.
+  void RequireNew(std::string_view record, std::int64_t number, std::string_view file_name) {
+    const auto line = As<GlDistributionRecord>(record);
+    if (Note(line)) return;
+    RefuseLine(file_name, number,
+               Join("the line number \"", line.LineNumber(),
+                    "\" is that of another unposted line of the entry"));
   }
 
-  std::vector<std::int64_t> positions_;  // by line of the input; 0 for an empty line
+ private:
+  // False when an unposted line of the entry has the number already.
+  bool Note(const GlDistributionRecord& line) {
+    if (line.IsPosted()) return true;
+    return seen_
+        .insert(Join(line.BankGlAccount(), line.EntryClass(), line.TransactionNumber(),
+                     line.LineNumber()))
+        .second;
+  }
+
+  std::unordered_set<std::string> seen_;  // account, class, number and line
 };
 
 // A replace of the bank accounts may leave some out, but none that still has work waiting
@@ -226,15 +209,16 @@ void StoreRecords(Spool& spool, const CatalogEntry& entry, CompanyFile& file, Lo
   file.Store().BeginUnit();
   if (kept) kept->NoteAccounts();
   if (mode == LoadMode::Replace) file.Access(OpCreate);
+  if (line_numbers && mode != LoadMode::Replace) line_numbers->NoteFiled(file);
   std::int64_t number = 0;
   spool.ForEachLine([&](std::string_view record) {
     ++number;
     if (record.empty()) return;
+    if (line_numbers) line_numbers->RequireNew(record, number, entry.name);
     file.Record() = record;
     if (file.Access(OpInsert) != StatusOk) {
       RefuseLine(entry.name, number, "repeats the key of another record");
     }
-    if (line_numbers) line_numbers->NoteInserted(number, file.Position());
     // Freed positions are used first, so this one counts the accounts; a higher one could never be
     // selected.
     if (of_accounts && file.Position() > MaxBankAccounts) {
@@ -242,7 +226,6 @@ void StoreRecords(Spool& spool, const CatalogEntry& entry, CompanyFile& file, Lo
                  Join("makes more than ", FormatNumber(MaxBankAccounts), " bank accounts"));
     }
   });
-  if (line_numbers) line_numbers->RequireUnique(file, entry.name);
   if (kept) kept->RequireNoneHeldLeftOut();
   file.Store().CommitUnit();
 }
