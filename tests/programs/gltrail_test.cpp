@@ -213,6 +213,9 @@ TEST_F(Gltrail, NothingIsPurgedWhenALineWasStoredDuringTheReport) {
   PrintThroughMarch();
   AddLines(1, "880115", "4000.00");
   station.Type("<F10>");
+  EXPECT_EQ(station.Row(25),
+            " The books changed while this report was made: print it again.  Press <Enter>.");
+  station.Type("<Enter>");
   ExpectNothingPurged();
 }
 

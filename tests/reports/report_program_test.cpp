@@ -151,7 +151,14 @@ TEST_F(ReportFrame, EscEndsWithTheTotalsReachedAndSaysSo) {
 // A posting of a deposit and a withdrawal, while the report is suspended after its second record:
 // the one lies behind the read, the other ahead of it.
 TEST(ReportBetweenReads, SaysWhenTheBooksChangedWhileItWasMade) {
-  for (const auto& [program, options] : {std::pair{"CSHALL", "      TP"}, {"REGISTR", "      P"}}) {
+  struct Case {
+    const char* program;
+    const char* options;
+    bool lists_items;  // CSHTOT shows only totals
+  };
+  for (const auto& [program, options, lists_items] : {Case{"CSHALL", "      TP", true},
+                                                      {"REGISTR", "      P", true},
+                                                      {"CSHTOT", "      TP", false}}) {
     SCOPED_TRACE(program);
     TestCompany company;
     company.Add(BankAccount());
@@ -179,10 +186,12 @@ TEST(ReportBetweenReads, SaysWhenTheBooksChangedWhileItWasMade) {
               " The books changed while this report was made: print it again.  Press <Enter>.");
     station.Type("<Enter>");
     EXPECT_EQ(station.Next(), MenuProgram);
-    EXPECT_THAT(company.PrintJobs().at(0),
-                AllOf(HasSubstr("0000009"), Not(HasSubstr("0000000")),
-                      EndsWith("\n\n*** The books changed while this report was made: print "
-                               "it again. ***\n\f\n")));
+    const std::string job = company.PrintJobs().at(0);
+    EXPECT_THAT(job, EndsWith("\n\n*** The books changed while this report was made: print it "
+                              "again. ***\n\f\n"));
+    if (lists_items) {
+      EXPECT_THAT(job, AllOf(HasSubstr("0000009"), Not(HasSubstr("0000000"))));
+    }
   }
 }
 

@@ -12,6 +12,7 @@ constexpr ReportDefinition Definition{
     .title = "SUMMARY CASH ACCOUNT TOTAL",
     .printing_message = "Printing Summary Cash Account Total...",
     .layout = CashSummaryLayout,
+    .minds_changes = true,
 };
 
 constexpr int BlockLines = 8;

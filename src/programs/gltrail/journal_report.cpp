@@ -14,6 +14,7 @@ constexpr ReportDefinition Definition{
     .width = WideReport,
     .PrinterShift = 15,
     .layout = JournalLayout,
+    .minds_changes = true,
 };
 
 // clang-format off
