@@ -17,6 +17,7 @@
 #include "frame/text.h"
 #include "suite/company/company_files.h"
 #include "suite/company/record_line.h"
+#include "suite/records/file_catalog.h"
 #include "suite/system/command_error.h"
 #include "suite/system/descriptor.h"
 
@@ -200,6 +201,21 @@ class AccountsKept {
   std::vector<std::string> before_;
 };
 
+// The programs make their work files, and files that they replace, from the dictionary's entries:
+// a replace of the dictionary may leave out another module's entry, but none of the checkbook's.
+void RequireEveryCheckbookEntry(CompanyFile& dictionary) {
+  for (const auto entries : {CompanyFileEntries(), WorkFileEntries()}) {
+    for (const CatalogEntry& wanted : entries) {
+      FileDictionaryRecord key;
+      key.DictFileName() = wanted.name;
+      dictionary.Record() = key.Image();
+      if (dictionary.Access(OpGetEqual) == StatusOk) continue;
+      Refuse(AccessFileDictionary.name,
+             Join("the entry of ", wanted.name, " is left out, but the checkbook needs it"));
+    }
+  }
+}
+
 void StoreRecords(Spool& spool, const CatalogEntry& entry, CompanyFile& file, LoadMode mode) {
   const bool of_accounts = entry.name == AccessBankControlFile.name;
   std::optional<EntryLineNumbers> line_numbers;
@@ -227,6 +243,9 @@ void StoreRecords(Spool& spool, const CatalogEntry& entry, CompanyFile& file, Lo
     }
   });
   if (kept) kept->RequireNoneHeldLeftOut();
+  if (entry.name == AccessFileDictionary.name && mode == LoadMode::Replace) {
+    RequireEveryCheckbookEntry(file);
+  }
   file.Store().CommitUnit();
 }
 

@@ -4,9 +4,11 @@
 #include <sched.h>
 #include <sys/mount.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <sstream>
+#include <vector>
 
 #include "suite/system/command_error.h"
 #include "support/child_process.h"
@@ -348,32 +350,54 @@ TEST_F(RecordExchangeTest, NoTwoUnpostedLinesOfAnEntryShareANumber) {
 }
 
 // The programs create the checkbook's files, and its work files, from their dictionary entries.
+// Full width, in the order of the name.
+std::string AsDumped(const std::string& loaded) {
+  std::istringstream input{loaded};
+  std::vector<std::string> records;
+  for (std::string line; std::getline(input, line);) records.push_back(Fit(line, 379) + '\n');
+  std::ranges::sort(records);
+  std::string dumped;
+  for (const std::string& record : records) dumped += record;
+  return dumped;
+}
+
 TEST_F(RecordExchangeTest, TakesOnlyDictionaryEntriesThatTheLayoutsAgreeWith) {
   const std::string lines = Dump("ZQIDX");
-  const std::string entry = lines.substr(lines.find("CBDET?"), 379);  // "   1  84   3   0"
+  const std::size_t at = lines.find("CBDET?");
+  const std::string entry = lines.substr(at, 379);  // "   1  84   3   0"
   const auto changed = [&entry](std::size_t position, std::string_view text) {
     std::string record = entry;
     return record.replace(position - 1, text.size(), text);
   };
-  const std::pair<std::string, const char*> cases[] = {
-      {entry, ""},
-      {changed(52, "    "), ""},                     // a blank count ends the table too
-      {Join(Fit("APVEND", 8), "  40NVendors"), ""},  // another module's
-      {changed(9, "  xx"), "the record length \"xx\" is no whole number"},
-      {changed(9, "  90"), "the record length \"90\" is not that of CBDET?, 86"},
-      {changed(13, "N"), "the create flag \"N\" is not Y, though key 0 of CBDET? is unique"},
-      {changed(40, "  xx"), "the key table's entry 1 \"xx\" is no whole number"},
-      {changed(48, "   x"), "the key table's entry 3 \"x\""},
-      {changed(44, "  83"), "the key table \"1  83   3   0\" does not hold the keys of CBDET?"},
-      {changed(40, "   0"), "does not hold the keys of CBDET?"},
-      {changed(52, "   1   1   7   0"), "does not hold the keys of CBDET?"},
-      {Join(Fit("APVEND", 8), "  4xNVendors"), "the record length"},
+  const std::string vendors = Join(Fit("APVEND", 8), "  40NVendors");
+  // The dictionary with the entry of CBDET? in its place, or with another module's added.
+  const auto with = [&](std::string_view record) {
+    return record.starts_with("CBDET?") ? std::string{lines}.replace(at, 379, Fit(record, 379))
+                                        : Join(lines, record, '\n');
   };
-  for (const auto& [record, problem] : cases) {
-    const std::string answer = Load("ZQIDX", record + '\n', LoadMode::Replace);
-    EXPECT_THAT(answer, HasSubstr(problem)) << record;
-    EXPECT_EQ(answer.empty(), *problem == '\0') << record << ": " << answer;
-    EXPECT_EQ(Dump("ZQIDX"), answer.empty() ? Fit(record, 379) + '\n' : lines);
+  const std::pair<std::string, const char*> cases[] = {
+      {with(entry), ""},
+      {with(changed(52, "    ")), ""},  // a blank count ends the table too
+      {with(vendors), ""},              // another module's
+      {with(changed(9, "  xx")), "the record length \"xx\" is no whole number"},
+      {with(changed(9, "  90")), "the record length \"90\" is not that of CBDET?, 86"},
+      {with(changed(13, "N")), "the create flag \"N\" is not Y, though key 0 of CBDET? is unique"},
+      {with(changed(40, "  xx")), "the key table's entry 1 \"xx\" is no whole number"},
+      {with(changed(48, "   x")), "the key table's entry 3 \"x\""},
+      {with(changed(44, "  83")),
+       "the key table \"1  83   3   0\" does not hold the keys of CBDET?"},
+      {with(changed(40, "   0")), "does not hold the keys of CBDET?"},
+      {with(changed(52, "   1   1   7   0")), "does not hold the keys of CBDET?"},
+      {with(Join(Fit("APVEND", 8), "  4xNVendors")), "the record length"},
+      {std::string{lines}.erase(at, 380),
+       "ZQIDX: the entry of CBDET? is left out, but the checkbook needs it"},
+      {vendors + '\n', "ZQIDX: the entry of "},
+  };
+  for (const auto& [loaded, problem] : cases) {
+    const std::string answer = Load("ZQIDX", loaded, LoadMode::Replace);
+    EXPECT_THAT(answer, HasSubstr(problem)) << loaded;
+    EXPECT_EQ(answer.empty(), *problem == '\0') << loaded << ": " << answer;
+    EXPECT_EQ(Dump("ZQIDX"), answer.empty() ? AsDumped(loaded) : lines);
     Load("ZQIDX", lines, LoadMode::Replace);
   }
 }
