@@ -110,6 +110,7 @@ bool MiscPosting::IsAsListed() const {
 // DWPRINT lists again, of the selected account, with the date and destination that were chosen,
 // and hands back to this step.
 void MiscPosting::OfferNewList() {
+  console_.ShowNewScreen();  // nothing was posted
   console_.Beep();
   if (console_.ShowMessageAndWait(ChangedSinceListed) == KeyEsc) return;
   files_.ReadBankAccount(account_);

@@ -89,6 +89,7 @@ void TransferPosting::ConfirmAndPost() {
   const bool posted = PostTransfers();
   OnCloseFiles();
   if (!posted) {
+    console_.ShowNewScreen();  // nothing was posted
     console_.Beep();
     if (console_.ShowMessageAndWait(ChangedSinceListed) == KeyEsc) return;
     PrepareTransferReport();
