@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 #include "frame/text.h"
 #include "suite/system/command_error.h"
@@ -14,10 +15,17 @@ namespace {
 
 constexpr int MaxStations = 999;
 
+// A link in place of the locks folder is named, as the programs name it, and not the lock below it.
 Descriptor OpenLockFile(const std::string& path) {
   Descriptor file = Descriptor::TryOpen(path, O_RDWR | O_CREAT);
-  if (!file.IsOpen()) throw CommandError{Join(path, ": ", std::strerror(errno))};
-  return file;
+  if (file.IsOpen()) return file;
+  const int system_error = errno;
+  const std::string folder = path.substr(0, path.rfind('/'));
+  std::error_code vanished;
+  if (system_error == ELOOP && std::filesystem::is_symlink(folder, vanished)) {
+    throw CommandError{Join(folder, ": ", ReasonOf(ErrorAccessDenied))};
+  }
+  throw CommandError{Join(path, ": ", std::strerror(system_error))};
 }
 
 }  // namespace

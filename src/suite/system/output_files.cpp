@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iterator>
@@ -97,6 +98,23 @@ std::string FirstLineOf(const Descriptor& errors) {
   return single;
 }
 
+// Where to look for the command, in order. It is looked for as if it ran where we do: an empty or
+// relative entry of PATH, such as ".", would otherwise lead into the job's folder, where every
+// station may put a program of that name.
+std::vector<std::string> PlacesOf(const std::string& command) {
+  if (command.find('/') != std::string::npos) return {std::filesystem::absolute(command)};
+  const char* path = std::getenv("PATH");
+  std::string_view entries = path != nullptr ? path : "/bin:/usr/bin";  // as execvp has it
+  std::vector<std::string> places;
+  for (;;) {
+    const std::size_t colon = std::min(entries.find(':'), entries.size());
+    const std::string_view entry = entries.substr(0, colon);
+    places.push_back(std::filesystem::absolute(entry.empty() ? "." : entry) / command);
+    if (colon == entries.size()) return places;
+    entries.remove_prefix(colon + 1);
+  }
+}
+
 // The command gets no terminal: it would write over the screen, or take keys. It runs in the
 // job's folder, reached through `folder`, and is given the job's name there: a path through the
 // company's folder, which the whole group may write, could lead elsewhere by the time the
@@ -105,9 +123,8 @@ std::string FirstLineOf(const Descriptor& errors) {
 std::string RunQuietly(std::vector<std::string> words, const Descriptor& folder,
                        std::size_t columns) {
   const std::string name = PrintCommandName(words.front());
-  if (words.front().find('/') != std::string::npos) {
-    words.front() = std::filesystem::absolute(words.front());  // as if it ran where we do
-  }
+  const std::vector<std::string> places = PlacesOf(words.front());
+  if (words.front().find('/') != std::string::npos) words.front() = places.front();
   std::vector<char*> arguments;
   arguments.reserve(words.size() + 1);
   for (std::string& word : words) arguments.push_back(word.data());
@@ -125,8 +142,16 @@ std::string RunQuietly(std::vector<std::string> words, const Descriptor& folder,
   }
   posix_spawn_file_actions_addfchdir_np(&actions, folder.Number());
   pid_t child = 0;
-  const int failure =
-      posix_spawnp(&child, arguments[0], &actions, nullptr, arguments.data(), environ);
+  int failure = ENOENT;
+  for (const std::string& place : places) {  // as execvp goes through PATH
+    const int tried =
+        posix_spawn(&child, place.c_str(), &actions, nullptr, arguments.data(), environ);
+    if (tried != ENOENT && tried != ENOTDIR && tried != EACCES) {
+      failure = tried;
+      break;
+    }
+    if (tried == EACCES) failure = EACCES;
+  }
   posix_spawn_file_actions_destroy(&actions);
   if (failure == ENOENT) return Join(name, ": not found");
   if (failure != 0) return Join(name, ": ", std::strerror(failure));

@@ -119,8 +119,10 @@ TEST(Command, NamesTheLinkInPlaceOfAFolder) {
   const TemporaryFolder elsewhere;
   std::filesystem::remove_all(company.Path() + "locks");
   std::filesystem::create_directory_symlink(elsewhere.Path(), company.Path() + "locks");
+  const std::string message = Join("checkbook: ", company.Path(), "locks: Access denied\n");
   EXPECT_THAT(Checkbook({"load", company.Path(), "CB2GL"}, "1000.008803      100.00\n"),
-              FieldsAre(1, "", Join("checkbook: ", company.Path(), "locks: Access denied\n")));
+              FieldsAre(1, "", message));
+  EXPECT_THAT(Checkbook({"start", company.Path(), "MENU"}), FieldsAre(1, "", message));
 }
 
 // Older kernels lack openat2, and the seccomp filter of many a container refuses it as if it were

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 
@@ -229,6 +230,28 @@ TEST(PrintJob, ThatTheCommandIsGivenNobodyElseCanSwap) {
   EXPECT_EQ(std::filesystem::status(printer + "/000002.txt").permissions(),
             std::filesystem::perms{0644});
   EXPECT_EQ(std::filesystem::status(printer).permissions(), std::filesystem::perms{01777});
+}
+
+// An empty entry of PATH stands for where we run, and not for the job's folder, in which any
+// station may put a program of the command's name.
+TEST(PrintJob, CommandIsLookedForAsIfItRanWhereWeDo) {
+  const TestCompany company;
+  const TemporaryFolder home;
+  const auto make_script = [](const std::string& path, const std::string& text) {
+    WriteFile(path, "#!/bin/sh\n" + text + '\n');
+    std::filesystem::permissions(path, std::filesystem::perms{0755});
+  };
+  std::filesystem::create_directory(company.Path() + "printer");
+  make_script(company.Path() + "printer/print-it", Join("echo planted > ", home.Path(), "printed"));
+  make_script(home.Path() + "print-it", Join("cp \"$1\" ", home.Path(), "printed"));
+  ChildProcess station{[&] {
+    ASSERT_EQ(chdir(home.Path().c_str()), 0);
+    ASSERT_EQ(setenv("PATH", Join(":", std::getenv("PATH")).c_str(), 1), 0);
+    LinuxDos dos{company.Path(), "print-it"};
+    EXPECT_EQ(Print(dos, "page\n"), "");
+  }};
+  EXPECT_EQ(station.Wait(), ChildProcess::Finished);
+  EXPECT_EQ(ReadFile(home.Path() + "printed"), "page\n");
 }
 
 // The owner of the folder could swap any job in it.
