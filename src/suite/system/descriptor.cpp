@@ -52,14 +52,48 @@ bool KernelRefusesLinksOnTheWay() {
   return true;
 }
 
+// Without openat2 the path is walked a folder at a time, each opened without following a link. A
+// link in place of a folder then fails as it would with openat2.
+int OpenFolderByFolder(const std::string& path, int flags) {
+  std::string_view rest{path};
+  int folder = AT_FDCWD;
+  if (rest.starts_with('/')) {
+    folder = open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return -1;
+  }
+  const auto step = [&folder](int next) {
+    const int error = errno;
+    if (folder != AT_FDCWD) close(folder);
+    folder = next;
+    errno = error;
+  };
+  for (std::size_t slash = rest.find('/'); slash != std::string_view::npos;
+       slash = rest.find('/')) {
+    const std::string part{rest.substr(0, slash)};
+    rest.remove_prefix(slash + 1);
+    if (part.empty()) continue;
+    const int next = openat(folder, part.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat facts {};
+    if (next < 0 && errno == ENOTDIR &&
+        fstatat(folder, part.c_str(), &facts, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(facts.st_mode)) {
+      errno = ELOOP;
+    }
+    step(next);
+    if (next < 0) return -1;
+  }
+  const std::string last = rest.empty() ? "." : std::string{rest};
+  const int file = openat(folder, last.c_str(), flags | O_NOFOLLOW, 0666);
+  step(file);
+  return file;
+}
+
 // Refuses a symbolic link anywhere on the way, not only in place of the file: one planted in place
-// of a station's folder would aim the write just as well. Where the kernel cannot refuse them on
-// the way, only the last one is.
+// of a station's folder would aim the write just as well.
 int OpenWithoutLinks(const std::string& path, int flags) {
   flags |= O_CLOEXEC;
   static const bool refuses_on_the_way = KernelRefusesLinksOnTheWay();
   if (refuses_on_the_way) return static_cast<int>(OpenAt2(path, flags));
-  return open(path.c_str(), flags | O_NOFOLLOW, 0666);
+  return OpenFolderByFolder(path, flags);
 }
 
 // The file's name when it is the link; the path up to and including the link when that is a folder

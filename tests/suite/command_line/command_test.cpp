@@ -126,19 +126,32 @@ TEST(Command, NamesTheLinkInPlaceOfAFolder) {
 }
 
 // Older kernels lack openat2, and the seccomp filter of many a container refuses it as if it were
-// not allowed. Either way the books open, through the real executable.
+// not allowed. Either way the books open, through the real executable, and a link in place of a
+// folder on the way is still refused.
 TEST(Command, OpensTheBooksWhereTheKernelRefusesOpenat2) {
   TestCompany company;
   company.Add(BankAccount());
   WriteCompanySettings(company.Path(), company.settings);
   const std::string checkbook = ProgramFolder() / "checkbook";
-  for (const int refusal : {ENOSYS, EPERM}) {
-    ChildProcess dump{[&] {
+  const auto run = [&](const char* command, int refusal) {
+    ChildProcess child{[&] {
       RefuseSystemCalls({SYS_openat2}, refusal);
+      dup2(open("/dev/null", O_RDWR), STDIN_FILENO);
       dup2(open("/dev/null", O_WRONLY), STDOUT_FILENO);
-      execl(checkbook.c_str(), "checkbook", "dump", company.Path().c_str(), "CBCTRL", nullptr);
+      dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
+      execl(checkbook.c_str(), "checkbook", command, company.Path().c_str(), "CB2GL", nullptr);
     }};
-    EXPECT_EQ(dump.Wait(), ChildProcess::Finished) << refusal;
+    return child.Wait();
+  };
+  const TemporaryFolder elsewhere;
+  for (const int refusal : {ENOSYS, EPERM}) {
+    EXPECT_EQ(run("dump", refusal), ChildProcess::Finished) << refusal;
+    EXPECT_EQ(run("load", refusal), ChildProcess::Finished) << refusal;
+  }
+  std::filesystem::rename(company.Path() + "locks", elsewhere.Path() + "locks");
+  std::filesystem::create_directory_symlink(elsewhere.Path() + "locks", company.Path() + "locks");
+  for (const int refusal : {ENOSYS, EPERM}) {
+    EXPECT_EQ(run("load", refusal), ChildProcess::Failed) << refusal;
   }
 }
 
