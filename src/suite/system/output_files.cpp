@@ -216,10 +216,10 @@ class PrintJob final : public OutputFile {
     });
     const Descriptor folder = Descriptor::TryOpen(folder_, O_RDONLY | O_DIRECTORY);
     if (!folder.IsOpen()) throw RunTimeError{ErrorPrinter};
+    const std::string insecure = SecureFolder(folder);  // before the job has a name to swap
     const std::string name = Publish(folder);
     published_ = true;
     RemoveDraft();
-    const std::string insecure = SecureFolder(folder);
 
     std::istringstream command{print_command_};
     std::vector<std::string> words{std::istream_iterator<std::string>{command}, {}};
