@@ -80,11 +80,13 @@ void ReportProgram::PrintReport() {
   }
   EndReport();
   OnCloseFiles();
+  if (!print_notice_.empty() || changed) {
+    console_.SetNormalColours();
+    console_.BlankLine(ProgressRow);  // the printing is over
+  }
   // The report is whole and kept, so the run goes on once the user has read why it did not go
   // to the printer.
   if (!print_notice_.empty()) {
-    console_.SetNormalColours();
-    console_.BlankLine(ProgressRow);  // the printing is over
     console_.ShowMessageAndWait(Join(std::exchange(print_notice_, {}), "  Press <Enter>."));
   }
   if (changed) {

@@ -184,6 +184,7 @@ TEST(ReportBetweenReads, SaysWhenTheBooksChangedWhileItWasMade) {
     station.Type("<F10>");
     EXPECT_EQ(station.Row(25),
               " The books changed while this report was made: print it again.  Press <Enter>.");
+    EXPECT_EQ(station.Row(13), "");
     station.Type("<Enter>");
     EXPECT_EQ(station.Next(), MenuProgram);
     const std::string job = company.PrintJobs().at(0);
