@@ -46,6 +46,13 @@ void Post(Station& station, std::string_view date = "033188") {
   station.Start("DWLEDGR");
 }
 
+// Prints the list of March's items, which then waits to be confirmed.
+void PrintTheList(Station& station) {
+  station.SelectAccount();
+  station.block.ReportParameters = AccountParameters("033188 P");
+  station.StartChain("DWPRINT");
+}
+
 // Account, class, type and number of each record that is chosen.
 template <typename Record, typename Choose>
 std::vector<std::string> Identities(const TestCompany& company, Choose choose) {
@@ -231,9 +238,7 @@ TEST(MiscPostingTest, PostsNothingThatChangedSinceItWasListed) {
     TestCompany company;
     EnterAMonth(company);
     Station station{company};
-    station.SelectAccount();
-    station.block.ReportParameters = AccountParameters("033188 P");
-    station.StartChain("DWPRINT");
+    PrintTheList(station);
     ASSERT_THAT(station.Text(), HasSubstr("Did the report print correctly ?"));
     change(company);
     const std::vector<std::string> books = Books(company);
@@ -255,9 +260,7 @@ TEST(MiscPostingTest, PostsNoAccountThatWasNotListed) {
   TestCompany company;
   EnterAMonth(company);
   Station station{company};
-  station.SelectAccount();
-  station.block.ReportParameters = AccountParameters("033188 P");
-  station.StartChain("DWPRINT");
+  PrintTheList(station);
   company.Delete(BankAccount());
   station.Type("y");
   ASSERT_EQ(station.HandOvers().back(), "BANKPIK");

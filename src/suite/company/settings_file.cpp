@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -100,20 +99,10 @@ std::string ContentsOf(const std::string& path, struct stat& facts) {
   if (fstat(file.Number(), &facts) != 0) throw CommandError{Join(path, ": ", std::strerror(errno))};
   if (!S_ISREG(facts.st_mode)) throw CommandError{Join(path, ": refused, as it is no plain file")};
   // Read by the limit and not by the size, which somebody may be adding to at the same time.
-  std::string contents(LargestFileBytes + 1, '\0');
-  std::size_t length = 0;
-  while (length < contents.size()) {
-    const ssize_t count = pread(file.Number(), contents.data() + length, contents.size() - length,
-                                static_cast<off_t>(length));
-    if (count < 0 && errno == EINTR) continue;
-    if (count < 0) throw CommandError{Join(path, ": ", std::strerror(errno))};
-    if (count == 0) break;
-    length += static_cast<std::size_t>(count);
-  }
-  if (length > LargestFileBytes) {
+  std::string contents = file.ReadAll(LargestFileBytes + 1);
+  if (contents.size() > LargestFileBytes) {
     throw CommandError{Join(path, ": refused, as it is larger than 64 KiB")};
   }
-  contents.resize(length);
   if (contents.starts_with(ByteOrderMark)) contents.erase(0, ByteOrderMark.size());
   return contents;
 }
@@ -171,12 +160,7 @@ void WriteCompanySettings(const std::string& data_path, const CompanySettings& s
             settings.print_command));
   try {
     const Descriptor file = Descriptor::Open(path, O_WRONLY | O_CREAT | O_TRUNC);
-    // Writable by its owner alone, or print_command would not be taken from it; the umask may only
-    // take more away.
-    struct stat facts {};
-    if (fstat(file.Number(), &facts) != 0 || fchmod(file.Number(), facts.st_mode & 0644) != 0) {
-      throw RunTimeError{ErrorNumberOf(errno)};
-    }
+    file.ChangeModes(0644);  // writable by its owner alone, or print_command would not be taken
     file.WriteAll(contents);
     file.Sync();
   } catch (const RunTimeError& error) {

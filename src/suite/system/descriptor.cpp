@@ -7,6 +7,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <filesystem>
@@ -140,15 +141,17 @@ Descriptor Descriptor::Open(const std::string& path, int flags) {
   throw RunTimeError{ErrorNumberOf(errno)};
 }
 
-std::string Descriptor::ReadAll() const {
+std::string Descriptor::ReadAll(std::size_t most_bytes) const {
   std::string bytes;
   std::array<char, 1 << 14> piece{};
-  for (;;) {
-    const ssize_t count = pread(number_, piece.data(), piece.size(), std::ssize(bytes));
+  while (bytes.size() < most_bytes) {
+    const std::size_t wanted = std::min(piece.size(), most_bytes - bytes.size());
+    const ssize_t count = pread(number_, piece.data(), wanted, std::ssize(bytes));
     if (count == 0) return bytes;
     if (count < 0 && errno != EINTR) throw RunTimeError{ErrorNumberOf(errno)};
     if (count > 0) bytes.append(piece.data(), static_cast<std::size_t>(count));
   }
+  return bytes;
 }
 
 void Descriptor::WriteAll(std::string_view bytes) const {
@@ -156,6 +159,13 @@ void Descriptor::WriteAll(std::string_view bytes) const {
     const ssize_t written = write(number_, bytes.data(), bytes.size());
     if (written < 0 && errno != EINTR) throw RunTimeError{ErrorNumberOf(errno)};
     if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+void Descriptor::ChangeModes(mode_t kept, mode_t added) const {
+  struct stat facts {};
+  if (fstat(number_, &facts) != 0 || fchmod(number_, (facts.st_mode & kept) | added) != 0) {
+    throw RunTimeError{ErrorNumberOf(errno)};
   }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -42,9 +44,14 @@ class Descriptor {
   bool IsOpen() const { return number_ >= 0; }
   int Number() const { return number_; }
 
-  std::string ReadAll() const;  // from the start of the file
+  // From the start of the file, to its end or to `most_bytes`, whichever comes first.
+  std::string ReadAll(std::size_t most_bytes = SIZE_MAX) const;
   void WriteAll(std::string_view bytes) const;
   void Sync() const;
+
+  // Keeps of the file's permissions those in `kept`, and adds `added`: so a umask, which made
+  // them, may take away more, but never give more.
+  void ChangeModes(mode_t kept, mode_t added = 0) const;
 
   // False when another open file still holds a lock against it after `patience`.
   bool Lock(LockKind kind, std::chrono::milliseconds patience = {}) const;

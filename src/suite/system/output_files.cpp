@@ -236,10 +236,7 @@ class PrintJob final : public OutputFile {
   Descriptor CreateDraft() {
     Descriptor draft = OpenDraft();
     // Nobody else is to change the job before the command has read it.
-    struct stat facts {};
-    if (fstat(draft.Number(), &facts) != 0 || fchmod(draft.Number(), facts.st_mode & 0644) != 0) {
-      throw RunTimeError{ErrorPrinter};
-    }
+    AsPrinterError([&] { draft.ChangeModes(0644); });
     return draft;
   }
 
@@ -300,12 +297,7 @@ std::unique_ptr<OutputFile> BeginPrintJob(const std::string& folder,
 
 void MakePrinterFolder(const std::string& folder) {
   if (mkdir(folder.c_str(), 0777) != 0) throw RunTimeError{ErrorNumberOf(errno)};
-  const Descriptor made = Descriptor::Open(folder, O_RDONLY | O_DIRECTORY);
-  struct stat facts {};
-  if (fstat(made.Number(), &facts) != 0 ||
-      fchmod(made.Number(), (facts.st_mode & 07777) | S_ISVTX) != 0) {
-    throw RunTimeError{ErrorNumberOf(errno)};
-  }
+  Descriptor::Open(folder, O_RDONLY | O_DIRECTORY).ChangeModes(07777, S_ISVTX);
 }
 
 std::string PrintCommandName(std::string_view command) {
