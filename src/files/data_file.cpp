@@ -33,9 +33,14 @@ FileStamp KeyedFile::Stamp() const {
   return IsInUse() ? gateway_.Run().runtime.records.StampOf(FileName()) : FileStamp{};
 }
 
-FileStamp StampOf(std::initializer_list<const KeyedFile*> files) {
+FileStamp KeyedFile::StampOfAccount(std::string_view account) const {
+  return IsInUse() ? gateway_.Run().runtime.records.StampOfAccount(FileName(), account)
+                   : FileStamp{};
+}
+
+FileStamp StampOfAccount(std::initializer_list<const KeyedFile*> files, std::string_view account) {
   FileStamp stamp;
-  for (const KeyedFile* file : files) stamp += file->Stamp();
+  for (const KeyedFile* file : files) stamp += file->StampOfAccount(account);
   return stamp;
 }
 

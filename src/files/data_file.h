@@ -42,8 +42,9 @@ class KeyedFile : public Interface {
   // False when the guard holds. Every read then "succeeds", so a walk would never end.
   bool IsInUse() const;
 
-  // Of the open file; empty when the guard holds.
+  // Of the open file, or of its records of one bank account; empty when the guard holds.
   FileStamp Stamp() const;
+  FileStamp StampOfAccount(std::string_view account) const;
 
   // The whole record buffer.
   Field CurrentRecord() { return Field{Buffer()}; }
@@ -60,8 +61,9 @@ class KeyedFile : public Interface {
   int handle_ = 0;
 };
 
-// Of several open files together: another stamp once any of them is written.
-FileStamp StampOf(std::initializer_list<const KeyedFile*> files);
+// Of one account's records in several open files together: another stamp once any of them is
+// written.
+FileStamp StampOfAccount(std::initializer_list<const KeyedFile*> files, std::string_view account);
 
 // A keyed file with its record buffer: reads fill Record(), and writes store it.
 template <typename RecordType>

@@ -38,10 +38,12 @@ struct HandOverBlock {
   CreateBlock IndexCreateBlock{};
 
   // What a step has shown the user, for the later step that acts on it. Empty before that.
-  FileStamp ListedPostFile;       // CBPOST as XFERRPT listed it
-  FileStamp ListedMiscItems;      // the account, and CBMAST and CBGLDET, as DWPRINT listed them
-  std::string LastStatementDate;  // the account's, when the reconciliation began
-  FileStamp ReportedItemFile;     // CBMAST as the first report of a reconciliation began to read it
+  FileStamp ListedPostFile;        // CBPOST as XFERRPT listed it
+  FileStamp ListedBankAccounts;    // CBCTRL then
+  std::string ListedLostAccounts;  // those that CBPOST named and CBCTRL lacked, one after the other
+  FileStamp ListedMiscItems;       // the account, and its items and lines, as DWPRINT listed them
+  std::string LastStatementDate;   // the account's, when the reconciliation began
+  FileStamp ReportedItemFile;      // its items, as the reconciliation's first report began to read
 
   // The station's own, set when it opens the company.
   int StationNumber = 0;

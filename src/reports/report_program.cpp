@@ -96,9 +96,15 @@ void ReportProgram::PrintReport() {
 }
 
 bool ReportProgram::FilesChanged() {
-  return definition_.minds_changes && std::ranges::any_of(open_files_, [](const OpenFile& open) {
-           return open.file->Stamp() != open.stamp;
-         });
+  if (definition_.minds_changes == MindedChanges::None) return false;
+  return std::ranges::any_of(
+      open_files_, [this](const OpenFile& open) { return StampToMind(*open.file) != open.stamp; });
+}
+
+FileStamp ReportProgram::StampToMind(const KeyedFile& file) const {
+  return definition_.minds_changes == MindedChanges::OfItsAccount
+             ? file.StampOfAccount(params_.account)
+             : file.Stamp();
 }
 
 void ReportProgram::OpenReportOutput() {
@@ -113,8 +119,10 @@ void ReportProgram::EndReport() {
 void ReportProgram::OpenFiles(std::initializer_list<KeyedFile*> files) {
   for (KeyedFile* file : files) open_files_.push_back({.file = file, .stamp = {}});
   ApplyOpToFiles(OpOpen, files);
-  if (!definition_.minds_changes) return;
-  for (OpenFile& open : std::span{open_files_}.last(files.size())) open.stamp = open.file->Stamp();
+  if (definition_.minds_changes == MindedChanges::None) return;
+  for (OpenFile& open : std::span{open_files_}.last(files.size())) {
+    open.stamp = StampToMind(*open.file);
+  }
 }
 
 void ReportProgram::CloseReportFiles() {

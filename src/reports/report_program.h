@@ -14,6 +14,13 @@
 
 namespace checkbook {
 
+// The writes after which a report may describe books that never were.
+enum class MindedChanges : std::uint8_t {
+  None,
+  OfItsAccount,  // to the records of the report's bank account in its files
+  OfItsFiles,    // to any record of its files
+};
+
 struct ReportDefinition {
   std::string_view program_name;
   std::string_view title;         // printed on every page
@@ -23,7 +30,7 @@ struct ReportDefinition {
   int PrinterShift = 0;  // blanks in front of the columns, which centre them on paper
   ParameterLayout layout;
   bool precedes_posting = false;  // it is printed again until the operator says that it came out
-  bool minds_changes = false;     // it says so when its files changed while it was being made
+  MindedChanges minds_changes = MindedChanges::None;  // it says so when they came meanwhile
 };
 
 // The printing frame: a report reads its parameters, prints, and takes the road for its outcome.
@@ -119,6 +126,7 @@ class ReportProgram : public Program {
   bool AwaitSecondEsc();
   void PrintReport();
   bool FilesChanged();
+  FileStamp StampToMind(const KeyedFile& file) const;
   void OpenReportOutput();
   void PrintPageFoot();
   void EndReport();

@@ -24,7 +24,9 @@ constexpr std::string_view AmountPicture = "#########.##-";
 
 void TwoSectionReport::OpenReportFiles() {
   OpenFiles({&files_.master, &files_.control});
-  if (BeginsReconciliation()) block_.ReportedItemFile = files_.master.Stamp();
+  if (BeginsReconciliation()) {
+    block_.ReportedItemFile = files_.master.StampOfAccount(params_.account);
+  }
   ReadReportAccount();
 }
 

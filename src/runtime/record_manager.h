@@ -99,6 +99,10 @@ class RecordManager : public Interface {
 
   virtual FileStamp StampOf(std::string_view open_file) = 0;
 
+  // Of the records of one bank account, in a file whose records begin with theirs; of the whole
+  // file in any other.
+  virtual FileStamp StampOfAccount(std::string_view open_file, std::string_view account) = 0;
+
   // Syncs the work file `source` and renames it over the company file `target`; the program has
   // closed both. Returns false, leaving the target as it was, when the target has changed since
   // `stamp`, is open at another station or cannot be replaced.

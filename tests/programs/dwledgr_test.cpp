@@ -255,6 +255,48 @@ TEST(MiscPostingTest, PostsNothingThatChangedSinceItWasListed) {
   }
 }
 
+// Other stations work on another account while the list waits: the list is posted at once.
+TEST(MiscPostingTest, PostsTheListWhileOthersWorkOnOtherAccounts) {
+  const CheckbookMasterRecord other = Item({.account = "1010.00", .flags = "NN "});
+  const struct {
+    const char* what;
+    std::function<void(TestCompany&)> change;
+  } changes[] = {
+      {"an entry stored",
+       [](TestCompany& company) {
+         Enter(company, {.account = "1010.00", .number = "0001009"}, "4000.00");
+       }},
+      {"an entry changed",
+       [&](TestCompany& company) {
+         company.Rewrite(Item({.account = "1010.00", .flags = "NN ", .amount = "7.00"}));
+       }},
+      {"a line added",
+       [&](TestCompany& company) { company.Add(Line(other, {.line = "002", .debit = "1.00"})); }},
+      {"a check taken in",
+       [](TestCompany& company) {
+         company.Add(Item({.account = "1010.00", .kind = "WR", .number = "0005001"}));
+       }},
+  };
+  for (const auto& [what, change] : changes) {
+    SCOPED_TRACE(what);
+    TestCompany undisturbed;
+    EnterAMonth(undisturbed);
+    change(undisturbed);
+    Station reference{undisturbed};
+    Post(reference);
+
+    TestCompany company;
+    EnterAMonth(company);
+    Station station{company};
+    PrintTheList(station);
+    change(company);
+    station.Type("y");
+    EXPECT_EQ(station.Next(), MenuProgram);
+    EXPECT_EQ(Books(company), Books(undisturbed));
+    EXPECT_EQ(company.PrintJobs().size(), 1U);
+  }
+}
+
 // The listed account was deleted at another station, and BANKPIK had another one chosen.
 TEST(MiscPostingTest, PostsNoAccountThatWasNotListed) {
   TestCompany company;

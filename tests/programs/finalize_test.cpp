@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "support/postings.h"
 #include "support/records.h"
 #include "support/station.h"
@@ -25,14 +27,15 @@ void StartStep(Station& station, std::string_view step, std::string_view mode,
 // Both stop at the question whether to reconcile, with the block as the reports leave it.
 void StartClose(Station& station, const TestCompany& company, std::string_view date = "033188",
                 std::string_view balance = "1170.00") {
-  station.block.ReportParameters = Join(Blanks(78), date, PadLeft(balance, 12));
-  station.block.ReportedItemFile = company.StampOf("CBMAST");
+  station.block.ReportParameters = Join(Fit("GL Acct #1000.00", 78), date, PadLeft(balance, 12));
+  station.block.ReportedItemFile = company.StampOf("CBMAST", "1000.00");
   StartStep(station, "30", "X", "Y");
 }
 
 void StartEndOfInitialMode(Station& station, const TestCompany& company) {
-  station.block.ReportParameters = Join(Blanks(78), "022988", PadLeft("1000.00", 12));
-  station.block.ReportedItemFile = company.StampOf("CBMAST");
+  station.block.ReportParameters =
+      Join(Fit("GL Acct #1000.00", 78), "022988", PadLeft("1000.00", 12));
+  station.block.ReportedItemFile = company.StampOf("CBMAST", "1000.00");
   StartStep(station, "20", "I", "Y");
 }
 
@@ -275,7 +278,6 @@ TEST(InitialModeTest, GoesOnWhenTheProofNoLongerHolds) {
       [](TestCompany& company) {
         company.Add(Item({.kind = "WB", .number = "2", .flags = "NYY"}));
       },
-      [](TestCompany& company) { company.Delete(TakenOver); },
       [](TestCompany& company) { company.Rewrite(BankAccount({.checkbook_balance = "920.00"})); },
       [](TestCompany& company) {
         company.Rewrite(BankAccount(
@@ -291,6 +293,52 @@ TEST(InitialModeTest, GoesOnWhenTheProofNoLongerHolds) {
     const std::vector<std::string> books = Books(company);
     station.Type("<Enter>");
     EXPECT_THAT(station.Text(), HasSubstr(NotReconciled));
+    EXPECT_EQ(Books(company), books);
+  }
+}
+
+// Another station deletes the account while the reports are printed, or while the close waits for
+// its Enter. The user is told so, and nothing is closed.
+TEST(ReconciliationDriverTest, SaysWhenAnotherStationHasDeletedTheAccount) {
+  const struct {
+    const char* what;
+    std::function<void(Station&, const TestCompany&)> start;
+    BankControlRecord account;
+  } cases[] = {
+      {"a close",
+       [](Station& station, const TestCompany& company) { StartClose(station, company); },
+       BankAccount({.checkbook_balance = "920.00"})},
+      {"an end of initial mode",
+       [](Station& station, const TestCompany& company) {
+         StartEndOfInitialMode(station, company);
+       },
+       TakenOver},
+      {"a step between the reports",
+       [](Station& station, const TestCompany&) {
+         station.block.ReportParameters = Join(Fit("GL Acct #1000.00", 78), "033188     1170.00");
+         station.block.ReportState = "3";
+         StartStep(station, "10", "X", "Y");
+       },
+       BankAccount({.checkbook_balance = "920.00"})},
+  };
+  for (const auto& [what, start, account] : cases) {
+    SCOPED_TRACE(what);
+    TestCompany company;
+    account.InitialMode() ? AddATakeOver(company) : AddAMonth(company);
+    Station station{company};
+    const bool at_the_question = std::string_view{what} != "a step between the reports";
+    if (at_the_question) start(station, company);
+    company.Delete(account);
+    const std::vector<std::string> books = Books(company);
+    if (at_the_question) {
+      station.Type("<Enter>");
+    } else {
+      start(station, company);
+    }
+    EXPECT_EQ(Trim(station.Row(25)),
+              "Not closed: another station has deleted this account.  Press <Esc>.");
+    station.Type("<Esc>");
+    EXPECT_EQ(station.Next(), MenuProgram);
     EXPECT_EQ(Books(company), books);
   }
 }

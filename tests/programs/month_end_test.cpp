@@ -176,6 +176,34 @@ TEST_F(MonthEndTest, ACheckTakenInAfterTheReportsIsPrintedBeforeItIsClosed) {
   EXPECT_EQ(balance, Printed(jobs.end()[-2], "Adjusted Bank Statement Balance"));
 }
 
+// Meanwhile a colleague enters and takes in items of another account: the close goes through at
+// once.
+TEST_F(MonthEndTest, WorkOnAnotherAccountLetsTheCloseThrough) {
+  company_.Add(BankAccount({.account = "1010.00"}));
+  company_.Add(std::vector{Item({.number = "1"}), Item({.number = "2"})});
+  station_.block.RunParameter = "0";
+  station_.StartChain("FINALIZE");
+  station_.Type("033188<Enter>1100<Enter>P<Enter>+<F9>");
+  ASSERT_THAT(station_.Row(25), HasSubstr("Press <Enter> to reconcile"));
+
+  Station payables{company_, 2};
+  company_.Add(PostRecord({.account = "1010.00", .kind = "WR", .number = "0005001"}));
+  payables.block.RunParameter = "0";
+  payables.StartChain("XFERSIN");
+  payables.Type("<Enter>y<Enter><Enter>");
+  ASSERT_EQ(payables.Next(), MenuProgram) << payables.Text();
+  company_.Add(Item({.account = "1010.00", .number = "0001009", .flags = "NN "}));
+  company_.Rewrite(BankAccount({.account = "1010.00", .last_number = "0001009"}));
+
+  station_.Type("<Enter>");
+  ASSERT_EQ(station_.Next(), MenuProgram) << station_.Text();
+  EXPECT_THAT(station_.HandOvers(),
+              ElementsAre("KVOROPTS", "CLEARING", "FINALIZE", "CSHALL", "FINALIZE", "PROOFRPT",
+                          "FINALIZE", "SETTLIST", "FINALIZE", MenuProgram));
+  EXPECT_EQ(Trim(Account().CheckbookBalance()), "1200.00");
+  EXPECT_EQ(Account().StatementDate(), "880331");
+}
+
 TEST_F(MonthEndTest, TwoClosesAgreeWithTheirReports) {
   // March: the deposit clears, one check is voided at once, and two stay outstanding.
   Enter({.number = "0001002", .amount = "250.10"});

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <functional>
 
 #include "files/posting_lock.h"
 #include "support/postings.h"
@@ -223,6 +224,47 @@ TEST(TransferPostingTest, TakesInNothingThatCameAfterTheList) {
   EXPECT_THAT(company.Images("CBPOST"), testing::IsEmpty());
   EXPECT_THAT(Items(company), ElementsAre("DA0001001 NNY", "DV0001234 YNY", "WR0001234 YNY",
                                           "WR0002098 NNY", "WR0002099 NNY"));
+}
+
+// Bank accounts set up, changed or removed while the posting waits for its Enter. Each delivery
+// is taken in, or lost, only as the list said.
+TEST(TransferPostingTest, TakesInOrDropsEachDeliveryOnlyAsListed) {
+  const struct {
+    const char* what;
+    std::function<void(TestCompany&)> change;
+    bool refused;
+  } changes[] = {
+      {"the unknown account set up",
+       [](TestCompany& company) { company.Add(BankAccount({.account = "0999.00"})); }, true},
+      {"a listed account removed", [](TestCompany& company) { company.Delete(BankAccount()); },
+       true},
+      {"another account set up",
+       [](TestCompany& company) { company.Add(BankAccount({.account = "1010.00"})); }, false},
+      {"a number taken",
+       [](TestCompany& company) { company.Rewrite(BankAccount({.last_number = "0001009"})); },
+       false},
+  };
+  for (const auto& [what, change, refused] : changes) {
+    SCOPED_TRACE(what);
+    TestCompany company;
+    DeliverABatch(company);
+    Station station{company};
+    station.block.RunParameter = "0";
+    station.StartChain("XFERSIN");
+    station.Type("<Enter>y<Enter>");  // prints, confirms and passes the warning of 0999.00
+    ASSERT_THAT(station.Text(), HasSubstr("Press <Enter> to post AR and AP"));
+    change(company);
+    const std::vector<std::string> books = Books(company);
+    station.Type("<Enter>");
+    if (refused) {
+      EXPECT_EQ(Trim(station.Row(25)), ChangedSinceListed);
+      EXPECT_EQ(Books(company), books);
+      continue;
+    }
+    EXPECT_EQ(Trim(station.Row(12)), "Posting is complete.  Press any key to return to the menu.");
+    EXPECT_THAT(company.Images("CBPOST"), testing::IsEmpty());
+    EXPECT_THAT(Items(company), ElementsAre("DA0001001 NNY", "DV0001234 YNY", "WR0001234 YNY"));
+  }
 }
 
 TEST(TransferPostingDeathTest, AKilledPostingLosesNoRecord) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <tuple>
 
 #include "reports/report_parameters.h"
 #include "support/programs.h"
@@ -193,6 +194,34 @@ TEST(ReportBetweenReads, SaysWhenTheBooksChangedWhileItWasMade) {
     if (lists_items) {
       EXPECT_THAT(job, AllOf(HasSubstr("0000009"), Not(HasSubstr("0000000"))));
     }
+  }
+}
+
+// The same posting, in another account: only a report of all accounts must be printed again.
+TEST(ReportBetweenReads, AReportOfOneAccountMindsOnlyThatAccount) {
+  for (const auto& [program, options, minds] : {std::tuple{"CSHALL", "      TP", false},
+                                                {"REGISTR", "      P", false},
+                                                {"CSHTOT", "      TP", true}}) {
+    SCOPED_TRACE(program);
+    TestCompany company;
+    company.Add(std::vector{BankAccount(), BankAccount({.account = "1010.00"})});
+    CheckbookMasterRecord deposit = Item({.account = "1010.00", .flags = "NN ", .date = "880301"});
+    company.Add(deposit);
+    for (const CheckbookMasterRecord& item : NumberedItems(3)) {
+      company.Add(item);
+      company.Add(HistoryOf(item));
+    }
+
+    Station station{company};
+    station.block.ReportParameters = AccountParameters(options);
+    TypeWhilePrinting(station, "<F10>", 2);
+    station.Start(program);
+    deposit.PostedFlag() = "Y";
+    company.Rewrite(deposit);
+    company.Add(HistoryOf(deposit));
+    station.Type("<F10>");
+    EXPECT_EQ(station.Next() == MenuProgram, !minds) << station.Text();
+    EXPECT_EQ(company.PrintJobs().at(0).find("The books changed") != std::string::npos, minds);
   }
 }
 

@@ -28,6 +28,9 @@ class InterceptedRecords final : public RecordManager {
   void BeginPosting() override { real_.BeginPosting(); }
   void AbandonPosting() noexcept override { real_.AbandonPosting(); }
   FileStamp StampOf(std::string_view file) override { return real_.StampOf(file); }
+  FileStamp StampOfAccount(std::string_view file, std::string_view account) override {
+    return real_.StampOfAccount(file, account);
+  }
   bool ReplaceFile(std::string_view target, std::string_view source,
                    const FileStamp& stamp) override {
     return real_.ReplaceFile(target, source, stamp);

@@ -37,6 +37,11 @@ FileStamp TestCompany::StampOf(std::string_view file) const {
   return open.Store().StampOf(file);
 }
 
+FileStamp TestCompany::StampOf(std::string_view file, std::string_view account) const {
+  CompanyFile open{Path(), file};
+  return open.Store().StampOfAccount(file, account);
+}
+
 void TestCompany::InstallGeneralLedger(const std::vector<std::string>& accounts,
                                        std::string_view first_open_period) {
   GlControlRecord control;

@@ -76,8 +76,10 @@ class TestCompany {
   }
   std::vector<std::string> Images(std::string_view file) const;
 
-  // What a report that began to read the file now would take as its stamp.
+  // What a report that began to read the file, or one account's records in it, now would take as
+  // its stamp.
   FileStamp StampOf(std::string_view file) const;
+  FileStamp StampOf(std::string_view file, std::string_view account) const;
 
   // A control record, open from `first_open_period`, and a chart of normal accounts, each named
   // "Account " and its number. Stations made afterwards find the general ledger installed.

@@ -79,7 +79,9 @@ std::string Perform(const Operation& operation, const TestCompany& company) {
   station.block.RunParameter = operation.run_parameter;
   station.block.ReportParameters = operation.parameters;
   station.block.SystemSettings.BalancedFlag() = "Y";
-  station.block.ReportedItemFile = company.StampOf("CBMAST");  // as the reports found the items
+  // As the reports found the items.
+  station.block.ReportedItemFile =
+      company.StampOf("CBMAST", operation.on_account_taken_over ? "1030.00" : "1000.00");
   station.Start(operation.program);
 
   const auto in_error = [&] { return station.Text().find("Last operation") != std::string::npos; };

@@ -15,7 +15,7 @@ ReportDefinition DefinitionFor(const HandOverBlock& block) {
       .title = "DETAIL CASH ACCOUNT TOTAL",
       .printing_message = "Printing Detail Cash Account Total...",
       .layout = InReconciliation(block) ? ReconciliationLayout : CashDetailLayout,
-      .minds_changes = true,
+      .minds_changes = MindedChanges::OfItsAccount,
   };
 }
 

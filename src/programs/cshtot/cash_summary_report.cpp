@@ -12,7 +12,7 @@ constexpr ReportDefinition Definition{
     .title = "SUMMARY CASH ACCOUNT TOTAL",
     .printing_message = "Printing Summary Cash Account Total...",
     .layout = CashSummaryLayout,
-    .minds_changes = true,
+    .minds_changes = MindedChanges::OfItsFiles,
 };
 
 constexpr int BlockLines = 8;

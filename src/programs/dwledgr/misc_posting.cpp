@@ -99,12 +99,13 @@ void MiscPosting::PostMiscItems() {
   TellOfLeftTransfers();
 }
 
-// Under the lock, so that nothing can come between this look and the posting. The list may also be
-// of another account, when BANKPIK came between. Without a list, as when the step is started by
-// hand, whatever is there is posted.
+// Under the lock, so that nothing can come between this look and the posting. Only a write to the
+// account's own items and lines counts. The list may also be of another account, when BANKPIK came
+// between. Without a list, as when the step is started by hand, whatever is there is posted.
 bool MiscPosting::IsAsListed() const {
   return block_.ListedMiscItems.empty() ||
-         block_.ListedMiscItems == Join(account_, StampOf({&files_.master, &files_.distribution}));
+         block_.ListedMiscItems ==
+             Join(account_, StampOfAccount({&files_.master, &files_.distribution}, account_));
 }
 
 // DWPRINT lists again, of the selected account, with the date and destination that were chosen,

@@ -49,7 +49,8 @@ void MiscItemsReport::OpenReportFiles() {
 
 // Taken before the walk, so that whatever comes during it counts as a change too.
 void MiscItemsReport::PrintReportBody() {
-  block_.ListedMiscItems = Join(params_.account, StampOf({&files_.master, &files_.distribution}));
+  block_.ListedMiscItems = Join(
+      params_.account, StampOfAccount({&files_.master, &files_.distribution}, params_.account));
   PrintPageHeading();
   ForEachToPrintOfAccount(files_.master, [this](const CheckbookMasterRecord& item) {
     if (!item.IsPosted() && item.TransactionDate() <= params_.ReportAsOfDate) PrintItem(item);

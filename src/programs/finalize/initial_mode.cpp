@@ -5,12 +5,11 @@
 namespace checkbook {
 namespace {
 
-// Reads the account afresh. Only counted items are beginning items: what a posting has brought in
-// since is no part of the checkbook balance yet.
+// Of the account as read afresh. Only counted items are beginning items: what a posting has brought
+// in since is no part of the checkbook balance yet.
 bool StillProves(DataFiles& files, const ProvedStatement& statement) {
   const BankControlRecord& account = files.control.Record();
-  if (files.ReadBankAccount(account.BankGlAccount()) != StatusOk || !account.InitialMode() ||
-      account.StatementDate() != statement.date ||
+  if (!account.InitialMode() || account.StatementDate() != statement.date ||
       Money::Parse(account.BeginningStatementBalance()) != statement.balance) {
     return false;
   }
@@ -43,9 +42,10 @@ CloseOutcome CopyBeginningItemsToHistory(DataFiles& files, const ProvedStatement
   ApplyOpToFiles(OpOpen, {&files.master, &files.history});
 
   UnitOfWork unit{run.runtime};
-  if (!StillProves(files, statement)) return CloseOutcome::NoLongerProves;
-  if (!IsAsReported(files)) return CloseOutcome::ChangedSinceReports;
   BankControlRecord& account = files.control.Record();
+  if (files.ReadBankAccount(account.BankGlAccount()) != StatusOk) return CloseOutcome::AccountGone;
+  if (!StillProves(files, statement)) return CloseOutcome::NoLongerProves;
+  if (!IsAsReported(files, account.BankGlAccount())) return CloseOutcome::ChangedSinceReports;
   RebuildHistory(files, account.BankGlAccount());
   account.EndingStatementBalance() = account.BeginningStatementBalance();
   account.HistoryOpeningBalance() = account.BeginningStatementBalance();

@@ -35,8 +35,12 @@ class StatementClose {
 
   CloseOutcome Perform() {
     UnitOfWork unit{files_.gateway.Run().runtime};
-    if (!RereadAccount() || !StillBalances()) return CloseOutcome::NoLongerProves;
-    if (!IsAsReported(files_)) return CloseOutcome::ChangedSinceReports;
+    const BankControlRecord before = account_;
+    if (files_.ReadBankAccount(before.BankGlAccount()) != StatusOk) {
+      return CloseOutcome::AccountGone;
+    }
+    if (!IsAsProved(before) || !StillBalances()) return CloseOutcome::NoLongerProves;
+    if (!IsAsReported(files_, account_.BankGlAccount())) return CloseOutcome::ChangedSinceReports;
     AddToBalance(account_.CheckbookBalance(), ReconcileItems());
     account_.BeginningStatementBalance() = account_.EndingStatementBalance();
     StoreAmount(account_.EndingStatementBalance(), statement_.balance.Text());
@@ -48,11 +52,9 @@ class StatementClose {
   }
 
  private:
-  // False when the account is gone, or has moved on to another statement.
-  bool RereadAccount() {
-    const BankControlRecord before = account_;
-    return files_.ReadBankAccount(before.BankGlAccount()) == StatusOk && !account_.InitialMode() &&
-           account_.StatementDate() == before.StatementDate() &&
+  // False when the account, read again, has moved on to another statement.
+  bool IsAsProved(const BankControlRecord& before) const {
+    return !account_.InitialMode() && account_.StatementDate() == before.StatementDate() &&
            account_.EndingStatementBalance() == before.EndingStatementBalance() && !IsOvertaken();
   }
 

@@ -34,6 +34,9 @@ void ReconciliationDriver::RunReconciliationStep() {
   block_.ReportState.clear();
   station_.OpenStationRecord();
   files_.CallBankControlFile(OpOpen);
+  if (run_.Step() != FromMenu && !LocateSelectedBankAccount(files_)) {
+    LeaveDeletedAccount();  // BANKPIK would have another one take its place
+  }
   RequireSelectedBankAccount(*this, files_);
 
   switch (run_.Step()) {
@@ -91,11 +94,21 @@ void ReconciliationDriver::ConfirmReconcile() {
     if (console_.ShowMessageAndWait(Question) == KeyEsc) return;
     switch (Reconcile()) {
       case CloseOutcome::Done: return;
+      case CloseOutcome::AccountGone: LeaveDeletedAccount();
       case CloseOutcome::ChangedSinceReports: PrintReportsAgain(); return;
       case CloseOutcome::NoLongerProves: break;
     }
   }
   ShowNotReconciledNotice(console_, InInitialMode());
+}
+
+// The reconciliation began on an account that another station has deleted since. Nothing is closed.
+void ReconciliationDriver::LeaveDeletedAccount() {
+  console_.ShowNewScreen();
+  console_.Beep();
+  console_.ShowMessageAndWait(
+      "Not closed: another station has deleted this account.  Press <Esc>.");
+  CloseAndStart(block_.ReturnProgram);
 }
 
 // What the user confirmed is no longer what would be closed. The reports show what would be now,

@@ -35,6 +35,7 @@ class ReconciliationDriver final : public FunctionProgram {
   void ConfirmReconcile();
   CloseOutcome Reconcile();
   void PrintReportsAgain();
+  [[noreturn]] void LeaveDeletedAccount();
 
   [[noreturn]] void CloseAndStart(std::string_view ProgramToStart);
   bool IsBalanced() const { return block_.SystemSettings.BalancedFlag() == "Y"; }

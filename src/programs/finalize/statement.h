@@ -26,15 +26,16 @@ inline ProvedStatement StatementIn(std::string_view report_parameters) {
 // What came of acting on a proved statement. Only Done has changed anything.
 enum class CloseOutcome : std::uint8_t {
   Done,
+  AccountGone,          // another station has deleted the account
   NoLongerProves,       // another station has changed the account or its proof
   ChangedSinceReports,  // it still proves, but not with the items that the reports showed
 };
 
-// Whether the items are as the first report found them. Any write to CBMAST, by whichever station,
-// gives it another stamp: so also one that has left the proof standing, such as an item taken in
-// that no report has listed. Read it inside the unit that acts on the items.
-inline bool IsAsReported(DataFiles& files) {
-  return files.master.Stamp() == files.gateway.Run().block.ReportedItemFile;
+// Whether the account's items are as the first report found them. Any write to one of them, by
+// whichever station, gives them another stamp: so also one that has left the proof standing, such
+// as an item taken in that no report has listed. Read it inside the unit that acts on the items.
+inline bool IsAsReported(DataFiles& files, std::string_view account) {
+  return files.master.StampOfAccount(account) == files.gateway.Run().block.ReportedItemFile;
 }
 
 }  // namespace checkbook

@@ -14,7 +14,7 @@ constexpr ReportDefinition Definition{
     .width = WideReport,
     .PrinterShift = 15,
     .layout = JournalLayout,
-    .minds_changes = true,
+    .minds_changes = MindedChanges::OfItsFiles,
 };
 
 // clang-format off

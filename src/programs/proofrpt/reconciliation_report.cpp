@@ -11,7 +11,7 @@ constexpr ReportDefinition Definition{
     .title = "BANK RECONCILIATION",
     .printing_message = "Printing Bank Reconciliation ...",
     .layout = ReconciliationLayout,
-    .minds_changes = true,
+    .minds_changes = MindedChanges::OfItsAccount,
 };
 
 }  // namespace

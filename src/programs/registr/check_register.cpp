@@ -14,7 +14,7 @@ constexpr ReportDefinition Definition{
     .width = WideReport,
     .PrinterShift = 19,
     .layout = RegisterLayout,
-    .minds_changes = true,
+    .minds_changes = MindedChanges::OfItsAccount,
 };
 
 // clang-format off

@@ -12,7 +12,7 @@ constexpr ReportDefinition Definition{
     .screen_title = "CLEARED DEPOSITS & WITHDRAWALS",
     .printing_message = "Printing Cleared Deposits & Withdrawals ...",
     .layout = ReconciliationLayout,
-    .minds_changes = true,
+    .minds_changes = MindedChanges::OfItsAccount,
 };
 
 }  // namespace

@@ -55,6 +55,7 @@ void TransfersReport::OpenReportFiles() { OpenFiles({&files_.transfer_in, &files
 void TransfersReport::PrintReportBody() {
   block_.ListedPostFile = {};
   listed_ = files_.transfer_in.Stamp();
+  listed_accounts_ = files_.control.Stamp();
   BadAccountCount = 0;
   PrintPageHeading();
   ForEachToPrint(files_.transfer_in, [this](const TransferInRecord& record) {
@@ -79,7 +80,10 @@ void TransfersReport::PrintColumnHeadings() {
 void TransfersReport::PrintGroupHeading(std::string_view account) {
   MakeRoomFor(1);
   const bool bad = files_.ReadBankAccount(account) != StatusOk;
-  if (bad) ++BadAccountCount;
+  if (bad) {
+    ++BadAccountCount;
+    lost_accounts_ += account;
+  }
   group_ = {.account = std::string{account},
             .bank_name = std::string{bad ? "* NOT A BANK ACCOUNT" : Account().BankAccountName()},
             .BadAccountFlag = bad};
@@ -115,7 +119,10 @@ void TransfersReport::PrintNoRecords() {
 // Only a printed list, whose warning was passed, lets XFERSIN drop what it named.
 void TransfersReport::AfterPrinterRun() {
   if (BadAccountCount > 0) WarnBadPostAccounts();
-  if (!ReportTerminated()) block_.ListedPostFile = listed_;
+  if (ReportTerminated()) return;
+  block_.ListedPostFile = listed_;
+  block_.ListedBankAccounts = listed_accounts_;
+  block_.ListedLostAccounts = lost_accounts_;
 }
 
 void TransfersReport::WarnBadPostAccounts() {

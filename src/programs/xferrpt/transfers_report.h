@@ -37,7 +37,10 @@ class TransfersReport final : public ReportProgram {
 
   std::optional<Group> group_;  // the open one, whose line a new page repeats
   int BadAccountCount = 0;
-  FileStamp listed_;  // CBPOST as this printing found it
+  // As this printing found them.
+  FileStamp listed_;           // CBPOST
+  FileStamp listed_accounts_;  // CBCTRL
+  std::string lost_accounts_;  // named in CBPOST and not bank accounts
 };
 
 }  // namespace checkbook

@@ -112,9 +112,8 @@ bool TransferPosting::PostTransfers() {
 
   PostingLock lock{files_.gateway, station_, {&files_.master, &files_.history}};
   lock.LockPostingFiles();
-  // Under the lock, so that nothing can be delivered between this look and the posting.
   const bool listed = !block_.ListedPostFile.empty();
-  if (listed && block_.ListedPostFile != files_.transfer_in.Stamp()) {
+  if (listed && !IsAsListed()) {
     lock.ReleasePostingFiles();
     station_.CloseStationRecord();
     return false;
@@ -127,6 +126,27 @@ bool TransferPosting::PostTransfers() {
   lock.ReleasePostingFiles();
   station_.CloseStationRecord();
   return true;
+}
+
+// Under the lock, so that nothing can be delivered, and no bank account added or removed, between
+// this look and the posting. Each delivery must be as listed, and go where the list said: into its
+// bank account, or lost for want of one.
+bool TransferPosting::IsAsListed() {
+  if (block_.ListedPostFile != files_.transfer_in.Stamp()) return false;
+  return block_.ListedBankAccounts == files_.control.Stamp() ||
+         block_.ListedLostAccounts == LostAccounts();
+}
+
+// The accounts of CBPOST that are not bank accounts, in the order in which the list named them.
+std::string TransferPosting::LostAccounts() {
+  std::string lost;
+  std::string account;
+  ForEachRecord(files_.transfer_in, [&](const TransferInRecord& transfer) {
+    if (transfer.BankGlAccount() == account) return;
+    account = transfer.BankGlAccount();
+    if (files_.ReadBankAccount(account) != StatusOk) lost += account;
+  });
+  return lost;
 }
 
 void TransferPosting::TakeIn(const TransferInRecord& transfer) {

@@ -28,6 +28,8 @@ class TransferPosting final : public FunctionProgram {
   void ConfirmAndPost();
   bool PostTransfers();  // false when CBPOST is no longer as listed, and nothing was taken in
   void TakeIn(const TransferInRecord& transfer);
+  bool IsAsListed();
+  std::string LostAccounts();
   bool IsOnFile(const CheckbookMasterRecord& item);
   void ClearVoidedCheck(const CheckbookMasterRecord& void_item);
 

@@ -16,7 +16,8 @@ void ForEachMember(SomeParcel& parcel, Visit& visit) {
        block.ReportScratch1, block.ReportScratch2, block.ReturnPath, block.SystemSettings,
        block.ReturnProgram, block.PrinterEject, block.PrinterSetup132, block.PrinterSetup80,
        block.ReportState, block.Emphasis, block.Normal, block.Data, block.FileNumberTable,
-       block.IndexCreateBlock, block.ListedPostFile, block.ListedMiscItems, block.LastStatementDate,
+       block.IndexCreateBlock, block.ListedPostFile, block.ListedBankAccounts,
+       block.ListedLostAccounts, block.ListedMiscItems, block.LastStatementDate,
        block.ReportedItemFile, block.StationNumber, block.WorkPath, block.PrintCommand,
        block.PrintRefusal);
   auto& terminal = parcel.terminal;

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "frame/text.h"
+#include "suite/records/file_catalog.h"
 #include "suite/records/unfinished_commit.h"
 
 namespace checkbook {
@@ -82,8 +83,8 @@ std::unique_ptr<StoredFile> CompanyDatabase::Open(const std::string& name) try {
   Attachment& attachment = attachments_.at(name);
   auto file = std::make_unique<File>(*this, attachment);  // detaches it again if it is damaged
   if (!attachment.table) {
-    attachment.table =
-        std::make_unique<RecordTable>(connection_, name, files.data, attachment.index.Layout());
+    attachment.table = std::make_unique<RecordTable>(
+        connection_, name, files.data, attachment.index.Layout(), AccountWidthOf(name));
   }
   return file;
 } catch (StorageError& error) {

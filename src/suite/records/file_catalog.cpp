@@ -1,5 +1,7 @@
 #include "suite/records/file_catalog.h"
 
+#include <algorithm>
+
 #include "frame/text.h"
 
 namespace checkbook {
@@ -54,6 +56,11 @@ const CatalogEntry* FindCompanyFile(std::string_view name) {
     if (entry.name == name) return &entry;
   }
   return nullptr;
+}
+
+std::size_t AccountWidthOf(std::string_view name) {
+  constexpr std::string_view ByAccount[] = {"CBCTRL", "CBMAST", "CBGLDET", "CBPOST", "CBHIST"};
+  return std::ranges::find(ByAccount, name) == std::end(ByAccount) ? 0 : 7;
 }
 
 FileDictionaryRecord DictionaryRecordOf(const CatalogEntry& entry) {

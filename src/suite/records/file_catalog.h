@@ -32,4 +32,8 @@ const CatalogEntry* FindCompanyFile(std::string_view name);
 
 FileDictionaryRecord DictionaryRecordOf(const CatalogEntry& entry);
 
+// The width of the bank account with which the records of a file begin; 0 for a file whose
+// records do not.
+std::size_t AccountWidthOf(std::string_view name);
+
 }  // namespace checkbook

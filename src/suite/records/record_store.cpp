@@ -86,6 +86,7 @@ class SqliteRecordStore final : public RecordStore {
   void AbandonPosting() noexcept override;
 
   FileStamp StampOf(std::string_view open_file) override;
+  FileStamp StampOfAccount(std::string_view open_file, std::string_view account) override;
   bool ReplaceFile(std::string_view target, std::string_view source,
                    const FileStamp& stamp) override {
     return ReplaceFilePair({data_path_, target}, {work_path_, source}, stamp);
@@ -100,6 +101,7 @@ class SqliteRecordStore final : public RecordStore {
   };
 
   RecordCursor* Find(const FileRequest& request);
+  RecordTable& OpenTable(std::string_view name);
   RecordCursor& Open(FileRequest& request, std::size_t record_length);
   std::unique_ptr<StoredFile> OpenStored(const std::string& name);
   void Create(FileRequest& request, std::size_t record_length, const CreateBlock& create);
@@ -159,8 +161,16 @@ void SqliteRecordStore::AbandonPosting() noexcept {
 }
 
 FileStamp SqliteRecordStore::StampOf(std::string_view open_file) {
+  return OpenTable(open_file).Stamp();
+}
+
+FileStamp SqliteRecordStore::StampOfAccount(std::string_view open_file, std::string_view account) {
+  return OpenTable(open_file).StampOfAccount(account);
+}
+
+RecordTable& SqliteRecordStore::OpenTable(std::string_view name) {
   for (auto& [handle, file] : open_files_) {
-    if (file.name == open_file) return file.cursor.File().Table().Stamp();
+    if (file.name == name) return file.cursor.File().Table();
   }
   throw RunTimeError{ErrorFileNotOpen};
 }

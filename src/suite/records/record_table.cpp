@@ -21,7 +21,19 @@ constexpr std::string_view AsRead =
 // The statements that write keys take the new image as ?5, and the sort keys from here on.
 constexpr int FirstKeyValue = 6;
 
+// The stamps of a file's bank accounts. The row of no account stands for every account without a
+// row of its own, so that emptying the file needs to renew that row alone.
+constexpr std::string_view AccountStampsSql =
+    "CREATE TABLE IF NOT EXISTS @.accounts (account BLOB PRIMARY KEY, stamp BLOB) WITHOUT ROWID;"
+    "INSERT OR IGNORE INTO @.accounts VALUES (X'', randomblob(16))";
+
 std::string KeyColumn(std::size_t key) { return "key" + std::to_string(key); }
+
+std::string InSchema(std::string_view sql, std::string_view schema) {
+  std::string text;
+  for (const char character : sql) character == '@' ? text += schema : text += character;
+  return text;
+}
 
 // One piece of SQL for each key, made from its column and its value.
 template <typename Piece>
@@ -63,6 +75,7 @@ void RecordTable::Create(SqlConnection& connection, const FileLayout& layout) {
       "CREATE TABLE file (last_position INTEGER, last_serial INTEGER, stamp BLOB, layout BLOB)"));
   SqlStatement{connection, "INSERT INTO file VALUES (0, 0, randomblob(16), ?1)"}.Run(
       layout.Bytes());
+  connection.Execute(InSchema(AccountStampsSql, "main"));
   connection.Execute("COMMIT");
 }
 
@@ -76,10 +89,11 @@ void RecordTable::IndexFurtherKeys(SqlConnection& connection, const FileLayout& 
 }
 
 RecordTable::RecordTable(SqlConnection& connection, std::string schema, const std::string& path,
-                         FileLayout layout)
+                         FileLayout layout, std::size_t account_length)
     : connection_{connection},
       schema_{std::move(schema)},
       layout_{std::move(layout)},
+      account_length_{account_length},
       next_numbers_{Sql("SELECT last_serial + 1, last_position + 1,"
                         " (SELECT min(position) FROM @.free_positions) FROM @.file")},
       insert_{Sql(InsertSql(layout_))},
@@ -92,7 +106,11 @@ RecordTable::RecordTable(SqlConnection& connection, std::string schema, const st
       delete_{Sql(Join("DELETE FROM @.records", AsRead))},
       free_position_{Sql("INSERT INTO @.free_positions VALUES (?1)")},
       stamp_{Sql("SELECT stamp, layout FROM @.file")},
-      restamp_{Sql("UPDATE @.file SET stamp = randomblob(16)")} {
+      restamp_{Sql("UPDATE @.file SET stamp = randomblob(16)")},
+      find_account_stamps_{Sql("SELECT 1 FROM @.sqlite_master WHERE name = 'accounts'")},
+      account_stamp_{Sql("SELECT (SELECT stamp FROM @.accounts WHERE account = X''),"
+                         " (SELECT stamp FROM @.accounts WHERE account = ?1)")},
+      restamp_account_{Sql("INSERT OR REPLACE INTO @.accounts VALUES (?1, randomblob(16))")} {
   for (std::size_t key = 0; key < layout_.KeyCount(); ++key) {
     const std::string column = KeyColumn(key);
     const std::string select =
@@ -143,7 +161,7 @@ Status RecordTable::Insert(StoredRecord& record) {
 
   count_insert_.Run(record.position, record.serial);
   if (freed_position > 0) take_position_.Run(freed_position);
-  NoteWrite();
+  NoteWrite(record.image);
   return StatusOk;
 }
 
@@ -152,7 +170,7 @@ Status RecordTable::Update(const StoredRecord& old, StoredRecord& record) {
   record.serial = old.serial;
   record.revision = old.revision + 1;
   if (Rewrite(old, record)) {
-    NoteWrite();
+    NoteWrite(old.image, record.image);
     return StatusOk;
   }
   const std::string old_key = SortKeyOf(0, old);
@@ -164,7 +182,7 @@ Status RecordTable::Delete(const StoredRecord& old) {
   delete_.Run(SortKeyOf(0, old), old.serial, old.revision, old.image);
   if (!delete_.ChangedARow()) return StatusRecordChanged;
   free_position_.Run(old.position);
-  NoteWrite();
+  NoteWrite(old.image);
   return StatusOk;
 }
 
@@ -172,7 +190,12 @@ void RecordTable::DeleteAll() {
   Sql("DELETE FROM @.records").Run();
   Sql("DELETE FROM @.free_positions").Run();
   Sql("UPDATE @.file SET last_position = 0").Run();
-  NoteWrite();
+  NoteWrite({});
+  if (account_length_ == 0) return;
+  RequireAccountStamps();
+  Sql("DELETE FROM @.accounts").Run();
+  Sql("INSERT INTO @.accounts VALUES (X'', randomblob(16))").Run();
+  restamped_accounts_.clear();
 }
 
 FileStamp RecordTable::Stamp() {
@@ -182,15 +205,24 @@ FileStamp RecordTable::Stamp() {
   return FileStamp{file.Bytes(0)};
 }
 
+FileStamp RecordTable::StampOfAccount(std::string_view account) {
+  if (account_length_ == 0 || !HasAccountStamps()) return Stamp();
+  restamped_accounts_.clear();
+  auto stamps = account_stamp_.Query(account);
+  if (!stamps.Next()) throw RunTimeError{ErrorFileDamaged};
+  return Join("by account ", stamps.Bytes(0), stamps.Bytes(1));
+}
+
 void RecordTable::Invalidate() {
   ++version_;
   restamped_ = false;
+  restamped_accounts_.clear();
+  // A rollback may have taken the stamps away again.
+  if (std::exchange(added_account_stamps_, false)) has_account_stamps_ = false;
 }
 
 SqlStatement RecordTable::Sql(std::string_view text) const {
-  std::string sql;
-  for (const char character : text) character == '@' ? sql += schema_ : sql += character;
-  return SqlStatement{connection_, std::move(sql)};
+  return SqlStatement{connection_, InSchema(text, schema_)};
 }
 
 // Assigning a key its old value would still move the record in every index.
@@ -216,9 +248,34 @@ void RecordTable::RunWithKeys(SqlStatement& statement, const StoredRecord& recor
 }
 
 // The stamp is random: a count could come round again, in the file that replaces this one.
-void RecordTable::NoteWrite() {
+void RecordTable::NoteWrite(std::string_view image, std::string_view other_image) {
   ++version_;
   if (!std::exchange(restamped_, true)) restamp_.Run();
+  if (account_length_ == 0 || image.empty()) return;
+  RestampAccount(image);
+  if (!other_image.empty()) RestampAccount(other_image);
+}
+
+// Looked for again until found: another station may have given the file its stamps since.
+bool RecordTable::HasAccountStamps() {
+  if (!has_account_stamps_) has_account_stamps_ = find_account_stamps_.Query().Next();
+  return has_account_stamps_;
+}
+
+void RecordTable::RestampAccount(std::string_view image) {
+  const std::string_view account = image.substr(0, account_length_);
+  if (restamped_accounts_.contains(account)) return;
+  RequireAccountStamps();
+  restamp_account_.Run(account);
+  restamped_accounts_.emplace(account);
+}
+
+// Inside the write's transaction, where no other station writes, so that none can miss the stamps
+// that a file gains here.
+void RecordTable::RequireAccountStamps() {
+  if (HasAccountStamps()) return;
+  connection_.Execute(InSchema(AccountStampsSql, schema_));
+  has_account_stamps_ = added_account_stamps_ = true;
 }
 
 }  // namespace checkbook

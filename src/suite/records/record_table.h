@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,9 +33,10 @@ class RecordTable {
   static void IndexFurtherKeys(SqlConnection& connection, const FileLayout& layout);
 
   // Raises ErrorFileDamaged unless the database `schema`, at `path`, is whole and was made with
-  // this layout.
+  // this layout. In a file whose records begin with their bank account, `account_length` is its
+  // width, and the table keeps a stamp for each account.
   RecordTable(SqlConnection& connection, std::string schema, const std::string& path,
-              FileLayout layout);
+              FileLayout layout, std::size_t account_length = 0);
 
   const FileLayout& Layout() const { return layout_; }
 
@@ -54,6 +56,11 @@ class RecordTable {
 
   FileStamp Stamp();
 
+  // Of the records of one bank account: another stamp once any of them is written. Of the whole
+  // file in a file that is not kept by account, and in one made before accounts had stamps, until
+  // its first write gives it theirs.
+  FileStamp StampOfAccount(std::string_view account);
+
   // What was read from the table holds for as long as this number stays the same. Each write
   // adds 1.
   std::uint64_t Version() const { return version_; }
@@ -65,7 +72,10 @@ class RecordTable {
   SqlStatement Sql(std::string_view text) const;  // an "@" stands for the schema
   bool Rewrite(const StoredRecord& old, const StoredRecord& record);
   void RunWithKeys(SqlStatement& statement, const StoredRecord& record);
-  void NoteWrite();
+  void NoteWrite(std::string_view image, std::string_view other_image = {});
+  bool HasAccountStamps();
+  void RequireAccountStamps();
+  void RestampAccount(std::string_view image);
 
   SqlConnection& connection_;
   std::string schema_;
@@ -73,12 +83,18 @@ class RecordTable {
   std::uint64_t version_ = 0;
   bool restamped_ = false;  // in this transaction, and since the stamp was last read
 
+  std::size_t account_length_;
+  bool has_account_stamps_ = false;
+  bool added_account_stamps_ = false;  // in this transaction, which may yet be rolled back
+  std::set<std::string, std::less<>> restamped_accounts_;  // as restamped_, for each account
+
   std::vector<SqlStatement> ascending_;  // for each key
   std::vector<SqlStatement> descending_;
   SqlStatement next_numbers_, insert_, count_insert_, take_position_;
   SqlStatement update_image_, update_keys_, unchanged_;
   SqlStatement delete_, free_position_;
   SqlStatement stamp_, restamp_;
+  SqlStatement find_account_stamps_, account_stamp_, restamp_account_;
 };
 
 }  // namespace checkbook

@@ -9,12 +9,13 @@ namespace checkbook {
 namespace {
 
 Parcel ParcelWithEveryMemberSet() {
-  Parcel parcel{.block = {"10",      "Title",   "DWENTRY", "BANKPIK", std::string{"\xff\0x", 3},
-                          "/data/",  true,      {1, 2},    "one",     "two",
-                          {3, 4},    {},        "MENU",    "\f",      "wide",
-                          "narrow",  "INIT",    {1, 2},    {3, 4},    {5, 6},
-                          {0, true}, {7, 8, 9}, "stamp",   "stamps",  "880229",
-                          "items",   12,        "/desk/",  "lp",      "why"},
+  Parcel parcel{.block = {"10",      "Title",   "DWENTRY", "BANKPIK",  std::string{"\xff\0x", 3},
+                          "/data/",  true,      {1, 2},    "one",      "two",
+                          {3, 4},    {},        "MENU",    "\f",       "wide",
+                          "narrow",  "INIT",    {1, 2},    {3, 4},     {5, 6},
+                          {0, true}, {7, 8, 9}, "stamp",   "accounts", "1010.00",
+                          "stamps",  "880229",  "items",   12,         "/desk/",
+                          "lp",      "why"},
                 .terminal = {.view = {.cursor = {25, 80}, .cursor_visible = true},
                              .shown = true,
                              .colours = {31, 4},

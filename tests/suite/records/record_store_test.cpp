@@ -8,6 +8,7 @@
 #include <list>
 #include <thread>
 
+#include "suite/records/sqlite.h"
 #include "suite/system/descriptor.h"
 #include "suite/system/linux_dos.h"
 #include "suite/system/retry.h"
@@ -87,6 +88,76 @@ TEST_F(RecordStoreTest, RefusesToWriteOverAnotherStationsChange) {
     EXPECT_EQ(mine.Do(OpDelete), StatusRecordChanged);
     EXPECT_EQ(theirs.All(), as_they_left_it);
   }
+}
+
+// Whichever station writes, a write to one of an account's records, and only that, gives the
+// account another stamp; emptying the file gives every account one.
+TEST_F(RecordStoreTest, AnAccountsStampChangesWithItsOwnRecordsAlone) {
+  const std::string ours = Item({.number = "1"}).Image().Text();
+  const std::string other = Item({.account = "1010.00", .number = "2"}).Image().Text();
+  const struct {
+    const char* write;
+    const std::string& after_reading;
+    FileOperation operation;
+    std::string image;
+    bool changes;
+  } writes[] = {
+      {"another account's new record", ours, OpInsert, Item({.account = "1010.00"}).Image().Text(),
+       false},
+      {"another account's record changed", other, OpUpdate, Join(other, "x"), false},
+      {"another account's record deleted", other, OpDelete, other, false},
+      {"a new record", ours, OpInsert, Item({.number = "3"}).Image().Text(), true},
+      {"a record changed", ours, OpUpdate, Join(ours, "x"), true},
+      {"a record moved to another account", ours, OpUpdate,
+       Item({.account = "1020.00"}).Image().Text(), true},
+      {"a record moved in from another account", other, OpUpdate,
+       Item({.number = "4"}).Image().Text(), true},
+      {"a record deleted", ours, OpDelete, ours, true},
+      {"the file emptied", ours, OpCreate, "", true},
+  };
+  StoreFile theirs{*other_, "CBMAST"};
+  for (const auto& [write, after_reading, operation, image, changes] : writes) {
+    SCOPED_TRACE(write);
+    theirs.Do(OpCreate);
+    theirs.Do(OpInsert, ours);
+    theirs.Do(OpInsert, other);
+    StoreFile mine{*store_, "CBMAST"};
+    const FileStamp before = store_->StampOfAccount("CBMAST", "1000.00");
+    theirs.Do(OpGetEqual, after_reading);
+    ASSERT_EQ(theirs.Do(operation, image), StatusOk);
+    EXPECT_EQ(store_->StampOfAccount("CBMAST", "1000.00") != before, changes);
+  }
+
+  // Read between two writes of one unit, the stamp changes with each.
+  StoreFile mine{*store_, "CBMAST"};
+  store_->BeginUnit();
+  mine.Do(OpInsert, Item({.number = "5"}).Image().Text());
+  const FileStamp between = store_->StampOfAccount("CBMAST", "1000.00");
+  mine.Do(OpInsert, Item({.number = "6"}).Image().Text());
+  EXPECT_NE(store_->StampOfAccount("CBMAST", "1000.00"), between);
+  store_->CommitUnit();
+}
+
+// A file made before accounts had stamps goes by the whole file's stamp, until a write by any
+// station gives it theirs. A station that found none before sees them at its next write.
+TEST_F(RecordStoreTest, AFileWithoutStampsOfAccountsGainsThemWithItsFirstWrite) {
+  StoreFile{*store_, "CBMAST"}.Do(OpClose);
+  {
+    SqlConnection old{path_ + "CBMAST.DAT", {}};
+    old.Execute("DROP TABLE accounts");
+  }
+  StoreFile mine{*store_, "CBMAST"};
+  StoreFile theirs{*other_, "CBMAST"};
+  const FileStamp whole = store_->StampOfAccount("CBMAST", "1000.00");
+  EXPECT_EQ(whole, store_->StampOf("CBMAST"));
+
+  theirs.Do(OpInsert, Item({.account = "1010.00"}).Image().Text());
+  const FileStamp gained = other_->StampOfAccount("CBMAST", "1000.00");
+  EXPECT_NE(gained, whole);
+  theirs.Do(OpInsert, Item({.account = "1010.00", .number = "2"}).Image().Text());
+  EXPECT_EQ(other_->StampOfAccount("CBMAST", "1000.00"), gained);
+  mine.Do(OpInsert, Item({}).Image().Text());
+  EXPECT_NE(other_->StampOfAccount("CBMAST", "1000.00"), gained);
 }
 
 TEST_F(RecordStoreTest, AWalkHoldsNoLockAndIsFreshAfterAKeyWaitAndInAUnit) {
