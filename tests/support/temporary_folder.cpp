@@ -35,4 +35,10 @@ void WriteFile(const std::string& path, const std::string& contents) {
   std::ofstream{path, std::ios::binary} << contents;
 }
 
+std::string ModesOf(const std::string& path) {
+  std::ostringstream modes;
+  modes << std::oct << static_cast<unsigned>(std::filesystem::symlink_status(path).permissions());
+  return modes.str();
+}
+
 }  // namespace checkbook

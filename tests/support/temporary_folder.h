@@ -22,4 +22,7 @@ class TemporaryFolder {
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& contents);
 
+// The permissions of a file or folder, not of one that a link leads to, in octal: "2775".
+std::string ModesOf(const std::string& path);
+
 }  // namespace checkbook

@@ -55,15 +55,9 @@ void LoadSample(const std::string& data_path, const fs::path& source, const Loca
   LoadRecords(data_path, source.stem().string(), records, LoadMode::Add);
 }
 
-// Whoever else controls the folder could swap any file of the company, so an existing one must be
-// the user's or root's, and no others than its owner and group may write it. Only a real path
-// comes here, and the folder is judged by what was opened.
-void RefuseFolderOfOthers(const std::string& data_path) {
-  const Descriptor folder = Descriptor::TryOpen(data_path, O_RDONLY | O_DIRECTORY);
-  struct stat facts {};
-  if (!folder.IsOpen() || fstat(folder.Number(), &facts) != 0) {
-    throw CommandError{Join(data_path, ": ", std::strerror(errno))};
-  }
+// Whoever else controls the folder could swap any file of the company, so it must be the user's or
+// root's, and no others than its owner and group may write it.
+void RefuseFolderOfOthers(const std::string& data_path, const struct stat& facts) {
   if (!IsOwnedByUserOrRoot(facts)) {
     throw CommandError{Join(data_path, ": refused, as it belongs to ", UserName(facts.st_uid))};
   }
@@ -73,11 +67,26 @@ void RefuseFolderOfOthers(const std::string& data_path) {
   }
 }
 
+// Made first and judged after, by what was opened: a folder that somebody else made there just
+// before our mkdir is no more ours than one that was there all along. Only a real path comes here,
+// so a link in its place was put there meanwhile, and is refused as it is opened.
 void MakeEmptyFolder(const std::string& data_path) {
+  const fs::path folder_path = fs::path{data_path}.parent_path();  // without the final "/"
   std::error_code error;
-  if (fs::exists(data_path, error)) RefuseFolderOfOthers(data_path);
-  fs::create_directories(data_path, error);
-  const bool empty = !error && fs::is_empty(data_path, error);
+  fs::create_directories(folder_path.parent_path(), error);
+  if (error) throw CommandError{Join(data_path, ": ", error.message())};
+  if (mkdir(data_path.c_str(), NewFolderModes) != 0 && errno != EEXIST) {
+    throw CommandError{Join(data_path, ": ", std::strerror(errno))};
+  }
+  const Descriptor folder = Descriptor::TryOpen(data_path, O_RDONLY | O_DIRECTORY);
+  struct stat facts {};
+  if (!folder.IsOpen() || fstat(folder.Number(), &facts) != 0) {
+    const char* const why =
+        errno == ELOOP ? "refused, as it is a symbolic link" : std::strerror(errno);
+    throw CommandError{Join(data_path, ": ", why)};
+  }
+  RefuseFolderOfOthers(data_path, facts);
+  const bool empty = fs::is_empty(Join("/proc/self/fd/", FormatNumber(folder.Number())), error);
   if (error) throw CommandError{Join(data_path, ": ", error.message())};
   if (!empty) throw CommandError{Join(data_path, " is not empty")};
 }

@@ -52,9 +52,9 @@ HandOverBlock NewHandOverBlock(const CompanySettings& settings, const std::strin
     block.WorkPath += Join("stations/", station, '/');
     // Made through no link in place of "stations"; the first work file reports a folder that could
     // not be made, and the command line a link.
-    mkdir((data_path + "stations").c_str(), 0777);
+    mkdir((data_path + "stations").c_str(), NewFolderModes);
     const Descriptor stations = Descriptor::TryOpen(data_path + "stations", O_RDONLY | O_DIRECTORY);
-    if (stations.IsOpen()) mkdirat(stations.Number(), station.c_str(), 0777);
+    if (stations.IsOpen()) mkdirat(stations.Number(), station.c_str(), NewFolderModes);
   }
   return block;
 }

@@ -32,7 +32,7 @@ Descriptor OpenLockFile(const std::string& path) {
 
 StationNumber::StationNumber(const std::string& data_path, bool network) {
   const std::string folder = data_path + "locks/";
-  mkdir(folder.c_str(), 0777);
+  mkdir(folder.c_str(), NewFolderModes);
 
   // A lock of its own, since the setting may have been changed while others are at work.
   company_lock_ = OpenLockFile(folder + "stations");

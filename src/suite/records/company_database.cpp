@@ -168,7 +168,7 @@ void CompanyDatabase::PrepareToWrite() {
       connection_.Execute(
           "CREATE TABLE IF NOT EXISTS main.turn (unused); PRAGMA main.synchronous = OFF");
     });
-    mkdir((data_path_ + "locks").c_str(), 0777);
+    mkdir((data_path_ + "locks").c_str(), NewFolderModes);
     has_written_ = true;
   }
   for (auto& [name, attachment] : attachments_) {

@@ -38,7 +38,7 @@ namespace {
 long OpenAt2(const std::string& path, int flags) {
   const bool creates = (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE;
   open_how how{.flags = static_cast<std::uint64_t>(flags),
-               .mode = creates ? 0666U : 0U,
+               .mode = creates ? NewFileModes : 0U,
                .resolve = RESOLVE_NO_SYMLINKS};
   return syscall(SYS_openat2, AT_FDCWD, path.c_str(), &how, sizeof how);
 }
@@ -83,7 +83,7 @@ int OpenFolderByFolder(const std::string& path, int flags) {
     if (next < 0) return -1;
   }
   const std::string last = rest.empty() ? "." : std::string{rest};
-  const int file = openat(folder, last.c_str(), flags | O_NOFOLLOW, 0666);
+  const int file = openat(folder, last.c_str(), flags | O_NOFOLLOW, NewFileModes);
   step(file);
   return file;
 }

@@ -17,6 +17,11 @@ ErrorNumber ErrorNumberOf(int system_error);
 
 enum class LockKind : std::uint8_t { Shared, Exclusive };
 
+// What a file or folder of a company is made with, less the umask. Its group may share the books,
+// as the umask allows, but others may never write them: they could swap or change any of them.
+inline constexpr mode_t NewFileModes = 0664;
+inline constexpr mode_t NewFolderModes = 0775;
+
 // An open file of the operating system. It is closed, and so unlocked, with this object or with
 // the process, and no program started later inherits it.
 class Descriptor {
@@ -34,7 +39,8 @@ class Descriptor {
   // symbolic link in the path, in place of the file or of a folder on the way to it, is refused
   // with ELOOP, whatever `flags` say: whoever may write a folder of the company could otherwise aim
   // our writes at a file of the user's own. Hence a company is reached by its real path. Anything
-  // but a plain file or a folder, such as a FIFO that would never open, is refused with ENXIO.
+  // but a plain file or a folder, such as a FIFO that would never open, is refused with ENXIO. A
+  // file that it makes has NewFileModes.
   static Descriptor TryOpen(const std::string& path, int flags);
 
   // This and the other routines that return nothing raise a RunTimeError on failure. One for a

@@ -48,7 +48,7 @@ NodeAddress FlockNetwork::GetStationAddress() const {
 }
 
 Descriptor FlockNetwork::OpenLockFile(std::string_view name) const {
-  mkdir(folder_.c_str(), 0777);
+  mkdir(folder_.c_str(), NewFolderModes);
   return Descriptor::TryOpen(Join(folder_, name), O_RDWR | O_CREAT);
 }
 

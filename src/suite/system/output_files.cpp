@@ -291,12 +291,12 @@ std::unique_ptr<OutputFile> CreateReportFile(const std::string& path) {
 std::unique_ptr<OutputFile> BeginPrintJob(const std::string& folder,
                                           const std::string& print_command,
                                           const std::string& print_refusal) {
-  mkdir(folder.c_str(), 0777);
+  mkdir(folder.c_str(), NewFolderModes);
   return std::make_unique<PrintJob>(folder, print_command, print_refusal);
 }
 
 void MakePrinterFolder(const std::string& folder) {
-  if (mkdir(folder.c_str(), 0777) != 0) throw RunTimeError{ErrorNumberOf(errno)};
+  if (mkdir(folder.c_str(), NewFolderModes) != 0) throw RunTimeError{ErrorNumberOf(errno)};
   Descriptor::Open(folder, O_RDONLY | O_DIRECTORY).ChangeModes(07777, S_ISVTX);
 }
 

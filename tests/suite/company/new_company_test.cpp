@@ -1,10 +1,17 @@
 #include "suite/company/new_company.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "frame/dates.h"
 #include "frame/text.h"
@@ -17,7 +24,56 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
-using testing::ThrowsMessage;
+
+std::string_view WithoutFinalSlash(std::string_view path) {
+  while (path.size() > 1 && path.ends_with('/')) path.remove_suffix(1);
+  return path;
+}
+
+// Somebody else who wins the race to a folder: while this lives, the first mkdir of `path` finds
+// the folder that `make` made there, as if it had been made just after init looked.
+class Rival {
+ public:
+  Rival(std::string path, std::function<void()> make)
+      : path_{std::move(path)}, make_{std::move(make)} {
+    active = this;
+  }
+  Rival(const Rival&) = delete;
+  Rival& operator=(const Rival&) = delete;
+  ~Rival() { active = nullptr; }
+
+  static void Before(const char* path) {
+    Rival* const rival = active;
+    if (rival == nullptr || WithoutFinalSlash(path) != WithoutFinalSlash(rival->path_)) return;
+    active = nullptr;  // its own mkdir is not raced
+    rival->make_();
+  }
+
+ private:
+  static inline Rival* active = nullptr;
+  std::string path_;
+  std::function<void()> make_;
+};
+
+}  // namespace
+
+// Defined in the test program, it takes the place of the C library's for the libraries too.
+extern "C" int mkdir(const char* path, mode_t modes) noexcept {
+  Rival::Before(path);
+  return static_cast<int>(syscall(SYS_mkdirat, AT_FDCWD, path, modes));
+}
+
+namespace {
+
+// What init says of the folder; "made" once it has made a company there.
+std::string Refusal(const std::string& data_path) {
+  try {
+    MakeCompany(data_path);
+  } catch (const CommandError& error) {
+    return error.what();
+  }
+  return "made";
+}
 
 // The fixture's folder, emptied for a company that is made the user's way.
 const std::string& Emptied(const TestCompany& company) {
@@ -35,16 +91,23 @@ Money Total(const TestCompany& company, Counts counts) {
   return total;
 }
 
-// Also for a group that shares it: only the owner may change the print command, and only a job's
-// owner may rename or remove it.
+// Whatever the umask, others may write nothing, while the group may share the books: only the
+// owner may change the print command, and only a job's owner may rename or remove it.
 TEST(NewCompanyTest, MakesAnEmptyCompanyAndLeavesAFolderInUseAlone) {
   const TestCompany company;
-  const mode_t umask_before = umask(002);
+  const mode_t umask_before = umask(0);
   MakeCompany(Emptied(company));
   umask(umask_before);
   EXPECT_THAT(company.Images("CBCTRL"), testing::IsEmpty());
-  EXPECT_EQ(fs::status(company.Path() + "company.ini").permissions(), fs::perms{0644});
-  EXPECT_EQ(fs::status(company.Path() + "printer").permissions(), fs::perms{01775});
+  EXPECT_EQ(ModesOf(company.Path()), "775");
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator{company.Path()}) {
+    const std::string name = entry.path().filename();
+    const char* const expected = name == "company.ini"  ? "644"
+                                 : name == "printer"    ? "1775"
+                                 : entry.is_directory() ? "775"
+                                                        : "664";
+    EXPECT_EQ(ModesOf(entry.path()), expected) << name;
+  }
 
   WriteFile(company.Path() + "company.ini", "code = OWN\n");
   EXPECT_THROW(MakeSampleCompany(company.Path(), {}), CommandError);
@@ -52,22 +115,38 @@ TEST(NewCompanyTest, MakesAnEmptyCompanyAndLeavesAFolderInUseAlone) {
   EXPECT_THAT(company.Images("ZQIDX"), testing::SizeIs(11));
 }
 
-// Whoever else controls the folder could swap any file of the company.
+// Whoever else controls the folder could swap any file of the company: one that was there
+// before, or one that somebody made between init's look at the path and its own mkdir. A link that
+// they put there could lead to an empty folder of the user's own, which they can rename.
 TEST(NewCompanyTest, RefusesAFolderThatOthersControl) {
   const TemporaryFolder folder;
-  const std::string open = folder.Path() + "open/";
-  fs::create_directory(open);
-  fs::permissions(open, fs::perms{0777});
-  const auto refused = [&](const std::string& why) {
-    return ThrowsMessage<CommandError>(HasSubstr(Join(open, ": refused, as ", why)));
+  const TemporaryFolder own;
+  const std::string open = folder.Path() + "open";
+  const auto made = [&](mode_t modes, uid_t owner) {
+    return [=] {
+      fs::create_directory(open);
+      fs::permissions(open, fs::perms{modes});
+      ASSERT_EQ(lchown(open.c_str(), owner, static_cast<gid_t>(-1)), 0);
+    };
   };
-  EXPECT_THAT([&] { MakeCompany(open); }, refused("others than its owner and group may write it"));
-  if (geteuid() == 0) {
-    fs::permissions(open, fs::perms{0775});
-    ASSERT_EQ(lchown(open.c_str(), 54321, static_cast<gid_t>(-1)), 0);
-    EXPECT_THAT([&] { MakeCompany(open); }, refused("it belongs to user 54321"));
+  std::vector<std::pair<std::function<void()>, std::string>> hostile = {
+      {made(0777, geteuid()), "others than its owner and group may write it"},
+      {[&] { fs::create_directory_symlink(own.Path(), open); }, "it is a symbolic link"}};
+  if (geteuid() == 0) hostile.emplace_back(made(0775, 54321), "it belongs to user 54321");
+  for (const auto& [make, why] : hostile) {
+    for (const bool in_the_race : {false, true}) {
+      fs::remove_all(open);
+      std::optional<Rival> rival;
+      if (in_the_race) {
+        rival.emplace(open, make);
+      } else {
+        make();
+      }
+      EXPECT_THAT(Refusal(open + "/"), HasSubstr(Join(open, "/: refused, as ", why)))
+          << (in_the_race ? "made in the race" : "made before");
+      EXPECT_TRUE(fs::is_empty(open));
+    }
   }
-  EXPECT_TRUE(fs::is_empty(open));
 }
 
 TEST(NewCompanyTest, TheSampleBooksAgreeInAnyMonth) {

@@ -1,9 +1,12 @@
 #include "suite/company/station_number.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <optional>
 
+#include "suite/company/settings.h"
 #include "suite/system/command_error.h"
 #include "support/temporary_folder.h"
 
@@ -25,6 +28,19 @@ TEST(StationNumber, AStationWithoutNetworkIsAlone) {
     const StationNumber at_work{folder.Path(), first};
     EXPECT_THROW(StationNumber(folder.Path(), second), CommandError);
   }
+}
+
+// The station's folder holds its work files and reports, which others could otherwise swap.
+TEST(StationNumber, ItsLocksAndFolderAreTheGroupsWhateverTheUmask) {
+  const TemporaryFolder folder;
+  const mode_t umask_before = umask(0);
+  const StationNumber station{folder.Path(), true};
+  NewHandOverBlock({.network = true}, folder.Path(), station.Value());
+  umask(umask_before);
+  for (const auto& entry : std::filesystem::recursive_directory_iterator{folder.Path()}) {
+    EXPECT_EQ(ModesOf(entry.path()), entry.is_directory() ? "775" : "664") << entry.path();
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(folder.Path() + "stations/001"));
 }
 
 }  // namespace
