@@ -34,9 +34,10 @@ void ReconciliationDriver::RunReconciliationStep() {
   block_.ReportState.clear();
   station_.OpenStationRecord();
   files_.CallBankControlFile(OpOpen);
-  if (run_.Step() != FromMenu && !LocateSelectedBankAccount(files_)) {
-    LeaveDeletedAccount();  // BANKPIK would have another one take its place
-  }
+  // Once the reconciliation has begun, BANKPIK would have another account take the place of one
+  // that was deleted meanwhile.
+  const bool begun = run_.Step() != FromMenu && block_.SystemSettings.SelectedAccount() > 0;
+  if (begun && !LocateSelectedBankAccount(files_)) LeaveDeletedAccount();
   RequireSelectedBankAccount(*this, files_);
 
   switch (run_.Step()) {
