@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -41,18 +43,81 @@ struct Ending {
   std::_Exit(EXIT_FAILURE);
 }
 
+// What a fault's handler needs, ready before it can run, since a handler is given nothing but the
+// signal's number. Only one run at a time is supervised.
+struct FaultCleanup {
+  std::atomic<const TerminalModes*> modes = nullptr;
+  std::atomic<pid_t> child = 0;  // 0 while there is none, or once it may have been reaped
+  std::array<struct sigaction, FaultSignals.size()> earlier{};
+};
+FaultCleanup fault_cleanup;
+
+// While it lives, a fault of this process, or a signal sent as one, ends the program, as any other
+// signal to end this process would, and restores the terminal. Then the signal takes its earlier
+// course: the default, which ends this process by that signal, or a sanitizer's report.
+//
+// The program is killed, and not left to run on, since the station's number is free once this
+// process is gone: another station could take it, and with it the work files of this one. A kill
+// loses only what was not yet stored, as Ctrl-C does, since every write is a unit of its own.
+class FaultGuard {
+ public:
+  explicit FaultGuard(const TerminalModes& modes) {
+    fault_cleanup.modes = &modes;
+    struct sigaction action {};
+    action.sa_handler = OnFault;
+    for (const int fault : FaultSignals) sigaddset(&action.sa_mask, fault);
+    for (std::size_t at = 0; at < FaultSignals.size(); ++at) {
+      sigaction(FaultSignals[at], &action, &fault_cleanup.earlier[at]);
+    }
+  }
+  FaultGuard(const FaultGuard&) = delete;
+  FaultGuard& operator=(const FaultGuard&) = delete;
+  ~FaultGuard() {
+    for (std::size_t at = 0; at < FaultSignals.size(); ++at) {
+      sigaction(FaultSignals[at], &fault_cleanup.earlier[at], nullptr);
+    }
+    fault_cleanup.modes = nullptr;
+  }
+
+  // The program to end first. A child's number can be given to no other process before it is
+  // reaped, so set 0 before reaping it.
+  void Watch(pid_t child) { fault_cleanup.child = child; }
+
+ private:
+  // Makes only the calls that a signal handler may make. The signal that it raises is blocked
+  // until it returns, and then takes its earlier course.
+  static void OnFault(int signal) {
+    if (const pid_t child = fault_cleanup.child; child > 0) {
+      kill(child, SIGKILL);
+      waitpid(child, nullptr, 0);  // so that it writes nothing after the terminal is restored
+    }
+    fault_cleanup.modes.load()->Restore();
+    for (std::size_t at = 0; at < FaultSignals.size(); ++at) {
+      if (FaultSignals[at] == signal) sigaction(signal, &fault_cleanup.earlier[at], nullptr);
+    }
+    raise(signal);
+  }
+};
+
+// Without reaping the child, so that its number stays its own.
+bool HasEnded(pid_t child, siginfo_t& end, int options) {
+  end = {};
+  return waitid(P_PID, static_cast<id_t>(child), &end, WEXITED | WNOWAIT | options) != 0 ||
+         end.si_pid != 0;
+}
+
 Ending AwaitEnd(pid_t child) {
   const sigset_t awaited = AwaitedSignals();
-  int status = 0;
-  while (waitpid(child, &status, WNOHANG) == 0) {
+  siginfo_t end{};
+  while (!HasEnded(child, end, WNOHANG)) {
     const int signal = sigwaitinfo(&awaited, nullptr);
     if (signal < 0 || signal == SIGCHLD || signal == SIGTSTP) continue;
     kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
+    HasEnded(child, end, 0);
     return {.signal = signal};
   }
-  if (WIFSIGNALED(status)) return {.signal = WTERMSIG(status)};
-  return {.status = WEXITSTATUS(status)};
+  if (end.si_code == CLD_KILLED || end.si_code == CLD_DUMPED) return {.signal = end.si_status};
+  return {.status = end.si_status};
 }
 
 Ending RunInFullScreen(std::string_view program, const Parcel& parcel, const Descriptor& messages) {
@@ -62,22 +127,26 @@ Ending RunInFullScreen(std::string_view program, const Parcel& parcel, const Des
   IgnoreFileSizeLimit();          // for every program of the run, which inherit it
 
   const TerminalModes modes;
+  FaultGuard guard{modes};
   const pid_t child = messages.IsOpen() ? fork() : -1;
   if (child == 0) RunChild(program, parcel, messages);
   if (child < 0) throw CommandError{Join("cannot start ", program, ": ", std::strerror(errno))};
-  return AwaitEnd(child);
+  guard.Watch(child);
+  const Ending ending = AwaitEnd(child);
+  guard.Watch(0);
+  waitpid(child, nullptr, 0);
+  return ending;
 }
 
 }  // namespace
 
 // Any signal that would end this process ends the program instead, so that the terminal is
 // restored; SIGCHLD tells that it ended by itself, and SIGTSTP is let pass. Not those of a fault of
-// our own: one that is blocked kills at once, before a handler can say where it happened.
+// our own: one that is blocked kills at once, before a handler can say where it happened. The
+// FaultGuard's handler takes those.
 sigset_t AwaitedSignals() {
   sigset_t awaited = EndingSignals();
-  for (const int fault : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS}) {
-    sigdelset(&awaited, fault);
-  }
+  for (const int fault : FaultSignals) sigdelset(&awaited, fault);
   sigaddset(&awaited, SIGCHLD);
   sigaddset(&awaited, SIGTSTP);
   return awaited;

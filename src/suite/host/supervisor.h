@@ -9,7 +9,8 @@ namespace checkbook {
 
 // Runs one of our programs, and all that it hands over to, in a child process, and stays behind to
 // restore the terminal however they end. What they wrote to standard error is shown after that,
-// where it stays in view. A signal to end this process ends the program too.
+// where it stays in view. A signal to end this process ends the program too, and so does a fault
+// of this process, which then ends it by that signal once the terminal is restored.
 //
 // Returns the exit status: 128 and the signal's number after a signal. Raises CommandError.
 int Supervise(std::string_view program, const Parcel& parcel);

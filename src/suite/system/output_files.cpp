@@ -184,12 +184,18 @@ std::string SecureFolder(const Descriptor& folder) {
   return "printer/ is not sticky";
 }
 
+// A write that finds no room, on a full disk or past the limit of a file's size, is a full disk
+// for a print job too, since that is what the user can mend. Anything else is the printer's error.
+ErrorNumber PrinterErrorOf(ErrorNumber error) {
+  return error == ErrorDiskFull ? ErrorDiskFull : ErrorPrinter;
+}
+
 template <typename Step>
 auto AsPrinterError(Step step) {
   try {
     return step();
-  } catch (const RunTimeError&) {
-    throw RunTimeError{ErrorPrinter};
+  } catch (const RunTimeError& error) {
+    throw RunTimeError{PrinterErrorOf(error.Number())};
   }
 }
 
@@ -243,14 +249,15 @@ class PrintJob final : public OutputFile {
   Descriptor OpenDraft() {
     Descriptor unnamed = Descriptor::TryOpen(folder_, O_TMPFILE | O_WRONLY);
     if (unnamed.IsOpen()) return unnamed;
-    if (errno != EOPNOTSUPP && errno != EISDIR) throw RunTimeError{ErrorPrinter};
+    if (errno != EOPNOTSUPP && errno != EISDIR)
+      throw RunTimeError{PrinterErrorOf(ErrorNumberOf(errno))};
     // This file system has no unnamed files, so the draft has a hidden name, which a kill leaves
     // behind. Always a new file: such a draft may be a second name of a finished job.
     for (std::int64_t number = gettid();; ++number) {
       draft_path_ = Join(folder_, ".job-", FormatNumber(number));
       Descriptor file = Descriptor::TryOpen(draft_path_, O_WRONLY | O_CREAT | O_EXCL);
       if (file.IsOpen()) return file;
-      if (errno != EEXIST) throw RunTimeError{ErrorPrinter};
+      if (errno != EEXIST) throw RunTimeError{PrinterErrorOf(ErrorNumberOf(errno))};
     }
   }
 
@@ -270,7 +277,7 @@ class PrintJob final : public OutputFile {
       if (linkat(AT_FDCWD, draft.c_str(), folder.Number(), name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
         return name;
       }
-      if (errno != EEXIST) throw RunTimeError{ErrorPrinter};
+      if (errno != EEXIST) throw RunTimeError{PrinterErrorOf(ErrorNumberOf(errno))};
     }
   }
 

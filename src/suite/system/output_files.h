@@ -17,7 +17,8 @@ std::unique_ptr<OutputFile> CreateReportFile(const std::string& path);
 // returns the one line that says why and that the job is kept, when the company refused it
 // (`print_refusal` says why) or when others than root and the user could swap the job. It returns
 // that line too when the command cannot be started or fails. Whatever else goes wrong, in writing
-// the job, is ErrorPrinter, and no job is kept.
+// the job, is ErrorPrinter, and no job is kept; but a write that finds no room, on a full disk or
+// past the limit of a file's size, is ErrorDiskFull, as it is for every other file.
 std::unique_ptr<OutputFile> BeginPrintJob(const std::string& folder,
                                           const std::string& print_command,
                                           const std::string& print_refusal);

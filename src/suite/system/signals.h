@@ -1,9 +1,15 @@
 #pragma once
 
+#include <array>
 #include <csignal>
 #include <initializer_list>
 
 namespace checkbook {
+
+// The signals of a fault in the process itself. One of them that is blocked kills at once, before
+// a handler can say where it happened.
+inline constexpr std::array FaultSignals = {SIGSEGV, SIGBUS,  SIGFPE, SIGILL,
+                                            SIGABRT, SIGTRAP, SIGSYS};
 
 inline sigset_t SignalSet(std::initializer_list<int> numbers) {
   sigset_t set;

@@ -2,9 +2,11 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
+#include <string_view>
 
 #include "frame/text.h"
 #include "suite/system/command_error.h"
@@ -22,6 +24,20 @@ void Send(std::initializer_list<const char*> capabilities) {
   std::fflush(stdout);
 }
 
+// The delays that a capability may hold, such as "$<5>", were for terminals of long ago, and sent
+// as they are, they would show.
+std::string WithoutDelays(const char* capability) {
+  std::string_view rest = capability != nullptr ? capability : "";
+  std::string bytes;
+  for (std::size_t delay = 0; (delay = rest.find("$<")) != std::string_view::npos;) {
+    const std::size_t end = rest.find('>', delay);
+    if (end == std::string_view::npos) break;
+    bytes += rest.substr(0, delay);
+    rest.remove_prefix(end + 1);
+  }
+  return bytes += rest;
+}
+
 void LoadTerminalType() {
   int outcome = 0;
   if (setupterm(nullptr, STDOUT_FILENO, &outcome) == 0 && cursor_address != nullptr) return;
@@ -37,6 +53,10 @@ TerminalModes::TerminalModes() {
     throw CommandError{"standard input and output must be a terminal"};
   }
   LoadTerminalType();
+  for (const char* capability :
+       {exit_attribute_mode, orig_pair, clear_screen, cursor_normal, keypad_local, exit_ca_mode}) {
+    leave_ += WithoutDelays(capability);
+  }
 
   termios raw = saved_;
   cfmakeraw(&raw);
@@ -46,8 +66,14 @@ TerminalModes::TerminalModes() {
   Send({enter_ca_mode, keypad_xmit, cursor_invisible});
 }
 
-TerminalModes::~TerminalModes() {
-  Send({exit_attribute_mode, orig_pair, clear_screen, cursor_normal, keypad_local, exit_ca_mode});
+TerminalModes::~TerminalModes() { Restore(); }
+
+void TerminalModes::Restore() const noexcept {
+  for (std::string_view rest = leave_; !rest.empty();) {
+    const ssize_t written = write(STDOUT_FILENO, rest.data(), rest.size());
+    if (written < 0 && errno != EINTR) break;
+    if (written > 0) rest.remove_prefix(static_cast<std::size_t>(written));
+  }
   tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved_);  // keys meant for a program are no shell commands
 }
 

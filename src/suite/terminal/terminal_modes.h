@@ -2,6 +2,8 @@
 
 #include <termios.h>
 
+#include <string>
+
 namespace checkbook {
 
 // Holds the terminal in full-screen mode for as long as this object lives, and then puts it back
@@ -17,8 +19,13 @@ class TerminalModes {
   TerminalModes& operator=(const TerminalModes&) = delete;
   ~TerminalModes();
 
+  // Puts the terminal back as it was, as the destructor does, with nothing but calls that a
+  // signal handler may make: what is sent was looked up at the start.
+  void Restore() const noexcept;
+
  private:
   termios saved_{};
+  std::string leave_;  // what leaves full-screen mode
 };
 
 }  // namespace checkbook

@@ -147,6 +147,21 @@ TEST_F(RealTerminal, IsRestoredHoweverTheRunEnds) {
   }
 }
 
+// A fault of `checkbook open` itself, or a signal sent as one, ends it by that signal, but only
+// once its program is gone and the terminal is the shell's again. The sanitizer is told to leave
+// these signals alone, so that they take their default course, as in a build without it.
+TEST_F(RealTerminal, IsRestoredBeforeAFaultEndsCheckbookOpen) {
+  const std::pair<int, const char*> faults[] = {
+      {SIGSEGV, "Segmentation fault"}, {SIGBUS, "Bus error"}, {SIGABRT, "Aborted"}};
+  for (const auto& [signal, name] : faults) {
+    OpenMenu("ASAN_OPTIONS=handle_segv=0:handle_sigbus=0");
+    const int program = terminal.ProgramProcess();
+    kill(terminal.CommandProcess(), signal);
+    ExpectEnd(128 + signal, name);
+    EXPECT_NE(kill(program, 0), 0) << name;
+  }
+}
+
 TEST_F(RealTerminal, AFileSizeLimitIsAFullDiskToAPosting) {
   company.Add(PostRecord());
   terminal.Run(Join("(ulimit -f 16; checkbook open ", company.Path(), ")"));  // 8 KiB

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "suite/system/signals.h"
 #include "support/child_process.h"
 #include "support/failing_disk.h"
 #include "support/store_file.h"
@@ -280,14 +281,34 @@ TEST(PrintJob, IsHandedOnOnlyFromAFolderOfRootOrTheUser) {
   EXPECT_EQ(std::filesystem::status(printer).permissions(), std::filesystem::perms{01777});
 }
 
+// A disk with no room left is what the user can mend, so it is named as for every other file.
 TEST(PrintJob, ThatCannotBeWrittenIsAnErrorAndIsNotPrinted) {
   const TestCompany company;
   LinuxDos dos{company.Path(), ""};
-  for (const int write_sync_or_link : {1, 2, 3}) {
-    const FailingDisk disk{company.Path(), write_sync_or_link, FailingDisk::FailOnce};
-    EXPECT_EQ(ErrorRaisedBy([&] { Print(dos, "page\n"); }), ErrorPrinter);
-    EXPECT_THAT(company.PrintJobs(), IsEmpty());
+  for (const auto& [system_error, error] :
+       {std::pair{EIO, ErrorPrinter}, {ENOSPC, ErrorDiskFull}}) {
+    for (const int write_sync_or_link : {1, 2, 3}) {
+      SCOPED_TRACE(testing::Message() << system_error << " at " << write_sync_or_link);
+      const FailingDisk disk{company.Path(), write_sync_or_link, FailingDisk::FailOnce,
+                             system_error};
+      EXPECT_EQ(ErrorRaisedBy([&] { Print(dos, "page\n"); }), error);
+      EXPECT_THAT(company.PrintJobs(), IsEmpty());
+    }
   }
+}
+
+// As `ulimit -f` has it: the process is not killed, and its write fails.
+TEST(PrintJob, PastTheLimitOfAFilesSizeIsAFullDisk) {
+  const TestCompany company;
+  ChildProcess printing{[&] {
+    IgnoreFileSizeLimit();
+    const rlimit limit{.rlim_cur = 24 * 1024, .rlim_max = RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    LinuxDos dos{company.Path(), ""};
+    EXPECT_EQ(ErrorRaisedBy([&] { Print(dos, std::string(1 << 17, 'x')); }), ErrorDiskFull);
+  }};
+  EXPECT_EQ(printing.Wait(), ChildProcess::Finished);
+  EXPECT_THAT(company.PrintJobs(), IsEmpty());
 }
 
 }  // namespace
