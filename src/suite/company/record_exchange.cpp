@@ -131,14 +131,16 @@ class EntryLineNumbers {
 };
 
 // A replace of the bank accounts may leave some out, but none that still has work waiting
-// (files/account_hold.h): its items would be on no list any more, and could never be posted.
+// (files/account_hold.h): its items would be on no list any more, and could never be posted. Nor
+// may it leave out one that payables or receivables have delivered to.
 class AccountsKept {
  public:
   // Before the unit begins, so that it covers the files that are looked into.
   explicit AccountsKept(CompanyFile& accounts)
       : accounts_{accounts},
         items_{accounts, AccessMasterFile.name},
-        lines_{accounts, AccessDistributionFile.name} {}
+        lines_{accounts, AccessDistributionFile.name},
+        deliveries_{accounts, AccessTransferInFile.name} {}
 
   // Inside the unit, before the file is emptied.
   void NoteAccounts() {
@@ -156,7 +158,10 @@ class AccountsKept {
       accounts_.Record() = wanted.Image();
       if (accounts_.Access(OpGetEqual) != StatusOk) left_out.push_back(account);
     }
-    for (const std::string& account : left_out) RequirePosted(account);
+    for (const std::string& account : left_out) {
+      RequirePosted(account);
+      RequireNoDelivery(account);
+    }
     if (left_out.empty()) return;
     for (FileOperation read = OpGetFirst; lines_.Access(read) == StatusOk; read = OpGetNext) {
       const auto line = As<GlDistributionRecord>(lines_.Record());
@@ -179,6 +184,17 @@ class AccountsKept {
     }
   }
 
+  // BANKDEF deletes an account's deliveries along with it, once the user has been told of them.
+  // Nobody is told here, and the take-in would find them under no account.
+  void RequireNoDelivery(const std::string& account) {
+    TransferInRecord first;
+    first.BankGlAccount() = account;
+    deliveries_.Record() = first.Image();
+    if (deliveries_.Access(OpGetGreaterOrEqual) != StatusOk) return;
+    if (As<TransferInRecord>(deliveries_.Record()).BankGlAccount() != account) return;
+    RefuseToLeaveOut(account, "a delivery from payables or receivables names it");
+  }
+
   static void RequireNotHeld(std::string_view account, AccountHold hold,
                              const GlDistributionRecord& line) {
     switch (hold) {
@@ -198,6 +214,7 @@ class AccountsKept {
   CompanyFile& accounts_;
   CompanyFile items_;
   CompanyFile lines_;
+  CompanyFile deliveries_;
   std::vector<std::string> before_;
 };
 

@@ -403,39 +403,56 @@ TEST_F(RecordExchangeTest, TakesOnlyDictionaryEntriesThatTheLayoutsAgreeWith) {
 }
 
 // As BANKDEF's delete: the items would be on no list, and never posted, and a posting of the
-// transfer would file its other side in no account.
+// transfer would file its other side in no account. Unlike that delete, a replace removes no
+// delivery of payables or receivables: the take-in would find it under no account.
 TEST_F(RecordExchangeTest, AReplaceLeavesOutNoAccountWithWorkWaiting) {
   const BankControlRecord operating = BankAccount();
   const BankControlRecord payroll = BankAccount({.account = "1010.00"});
   const CheckbookMasterRecord unposted = Item({.flags = "NN "});
   const CheckbookMasterRecord transfer = Item({.kind = "DT", .flags = "NN "});
+  const TransferInRecord payroll_check = PostRecord({.account = "1010.00", .kind = "WR"});
   struct Case {
     std::vector<CheckbookMasterRecord> items;
     std::vector<GlDistributionRecord> lines;
+    std::vector<TransferInRecord> deliveries;
     std::vector<BankControlRecord> loaded;
     const char* problem;
   };
   const Case cases[] = {
-      {{Item()}, {Line(Item(), {})}, {payroll}, ""},
-      {{unposted}, {Line(unposted, {})}, {operating, payroll}, ""},
+      {{Item()}, {Line(Item(), {})}, {payroll_check}, {payroll}, ""},
+      {{unposted}, {Line(unposted, {})}, {payroll_check}, {operating, payroll}, ""},
       {{unposted},
+       {},
        {},
        {payroll},
        "CBCTRL: the bank account 1000.00 is left out, but it has unposted items"},
-      {{unposted}, {}, {}, "the bank account 1000.00 is left out"},
-      {{Item()}, {Line(unposted, {})}, {payroll}, "1000.00 is left out, but it has unposted items"},
+      {{unposted}, {}, {}, {}, "the bank account 1000.00 is left out"},
+      {{Item()},
+       {Line(unposted, {})},
+       {},
+       {payroll},
+       "1000.00 is left out, but it has unposted items"},
       {{transfer},
        {Line(transfer, {.account = "1010.00"})},
+       {},
        {operating},
        "CBCTRL: the bank account 1010.00 is left out, but an unposted transfer of 1000.00 names "
        "it"},
-      {{unposted}, {}, {BankAccount({.account = "1000.00", .name = "Renamed"}), payroll}, ""},
+      {{},
+       {},
+       {PostRecord(), payroll_check},
+       {operating},
+       "CBCTRL: the bank account 1010.00 is left out, but a delivery from payables or receivables "
+       "names it"},
+      {{}, {}, {PostRecord({.kind = "WR"})}, {payroll}, "1000.00 is left out, but a delivery"},
+      {{unposted}, {}, {}, {BankAccount({.account = "1000.00", .name = "Renamed"}), payroll}, ""},
   };
-  for (const auto& [items, lines, loaded, problem] : cases) {
+  for (const auto& [items, lines, deliveries, loaded, problem] : cases) {
     TestCompany books;
     books.Add(std::vector{operating, payroll});
     books.Add(items);
     books.Add(lines);
+    books.Add(deliveries);
     std::string accounts;
     for (const BankControlRecord& account : loaded) accounts += Join(account.Image(), '\n');
     std::istringstream input{accounts};
