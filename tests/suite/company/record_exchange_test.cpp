@@ -302,7 +302,8 @@ TEST_F(RecordExchangeTest, ChecksEveryAccountAmountDatePeriodClassAndFlagOfEvery
 }
 
 // An entry's lines are found by account, class and number, whatever their date. The lines of an
-// earlier item with the number stay on file, posted, until they are purged.
+// earlier item with the number stay on file, posted, until they are purged. Among many lines of
+// other entries, before and after it, the entry is looked up rather than every line read.
 TEST_F(RecordExchangeTest, NoTwoUnpostedLinesOfAnEntryShareANumber) {
   const CheckbookMasterRecord entry = Item({.flags = "NN "});
   const auto line = [](const CheckbookMasterRecord& item, std::string_view number) {
@@ -329,23 +330,36 @@ TEST_F(RecordExchangeTest, NoTwoUnpostedLinesOfAnEntryShareANumber) {
       {{first}, {line(entry, "002"), first}, LoadMode::Add, "CBGLDET, line 2: the line number"},
       {{}, {other_date, first}, LoadMode::Replace, "line 2: the line number"},
       {{first, first}, {line(entry, "002")}, LoadMode::Add, ""},  // not this load's fault
+      {{other_date}, {first}, LoadMode::Add, "CBGLDET, line 1: the line number"},
   };
-  for (const auto& [on_file, loaded, mode, problem] : cases) {
-    TestCompany books;
-    books.Add(on_file);
-    std::string lines;
-    for (const GlDistributionRecord& record : loaded) lines += Join(record.Image(), '\n');
-    std::istringstream input{lines};
-    std::string answer;
-    try {
-      LoadRecords(books.Path(), "CBGLDET", input, mode);
-    } catch (const CommandError& error) {
-      answer = error.what();
+  std::vector<GlDistributionRecord> others;
+  for (const ItemFacts& neighbour :
+       std::initializer_list<ItemFacts>{{.number = "0001000", .flags = "NN "},
+                                        {.kind = "WW", .flags = "NN "},
+                                        {.number = "0001003", .flags = "NN "}}) {
+    for (const char* number : {"000", "001", "002", "003"})
+      others.push_back(line(Item(neighbour), number));
+  }
+  for (const bool among_others : {false, true}) {
+    for (const auto& [on_file, loaded, mode, problem] : cases) {
+      TestCompany books;
+      books.Add(on_file);
+      if (among_others) books.Add(others);
+      std::string lines;
+      for (const GlDistributionRecord& record : loaded) lines += Join(record.Image(), '\n');
+      std::istringstream input{lines};
+      std::string answer;
+      try {
+        LoadRecords(books.Path(), "CBGLDET", input, mode);
+      } catch (const CommandError& error) {
+        answer = error.what();
+      }
+      EXPECT_THAT(answer, HasSubstr(problem)) << among_others << lines;
+      EXPECT_EQ(answer.empty(), *problem == '\0') << among_others << lines << answer;
+      const std::size_t filed = on_file.size() + (among_others ? others.size() : 0);
+      const std::size_t kept = mode == LoadMode::Add ? filed : 0;
+      EXPECT_EQ(books.Images("CBGLDET").size(), answer.empty() ? kept + loaded.size() : filed);
     }
-    EXPECT_THAT(answer, HasSubstr(problem)) << lines;
-    EXPECT_EQ(answer.empty(), *problem == '\0') << lines << answer;
-    const std::size_t kept = mode == LoadMode::Add ? on_file.size() : 0;
-    EXPECT_EQ(books.Images("CBGLDET").size(), kept + (answer.empty() ? loaded.size() : 0));
   }
 }
 
