@@ -37,7 +37,10 @@ class Spool {
 
   void Add(std::string_view line) {
     if (!(file_ << line << '\n')) Fail();
+    ++lines_;
   }
+
+  std::int64_t Lines() const { return lines_; }
 
   template <typename Visit>
   void ForEachLine(Visit visit) {
@@ -52,6 +55,7 @@ class Spool {
   }
 
   std::fstream file_;
+  std::int64_t lines_ = 0;
 };
 
 const CatalogEntry& DataFileNamed(std::string_view name) {
@@ -98,19 +102,34 @@ Record As(std::string_view image) {
 
 // No two unposted lines of one entry may have one number: both would be shown, and posted, as that
 // line of the entry. The posted lines of an earlier item with the entry's number may stay on file
-// until they are purged, and what was on file before the load is no fault of it.
+// until they are purged, and what was on file before the load is no fault of it. A load that adds
+// few lines to many looks up only the entries that it names, so that its cost grows with what it
+// loads and not with what is on file.
 class EntryLineNumbers {
  public:
-  // The unposted lines that are on file already, for a load that adds to them.
-  void NoteFiled(CompanyFile& lines) {
-    for (FileOperation read = OpGetFirst; lines.Access(read) == StatusOk; read = OpGetNext) {
-      Note(As<GlDistributionRecord>(lines.Record()));
+  explicit EntryLineNumbers(CompanyFile& lines) : lines_{lines} {}
+
+  // For a load that adds to the file, before it stores a line. The input names at most
+  // `lines_loaded` entries, and looking one up costs at most about as much as reading two lines in
+  // a row: so the lines on file are read in a row only for as long as that is as cheap. A file too
+  // long for that is left to the lookups, and what was read of it goes unused.
+  void NoteFiled(std::int64_t lines_loaded) {
+    std::int64_t affordable = 2 * lines_loaded;
+    for (FileOperation read = OpGetFirst; lines_.Access(read) == StatusOk; read = OpGetNext) {
+      if (affordable-- == 0) {
+        seen_.clear();
+        looks_up_entries_ = true;
+        return;
+      }
+      Note(As<GlDistributionRecord>(lines_.Record()));
     }
   }
 
-  // `number` counts the lines of the input from 1.
+  // Before the line is stored. `number` counts the lines of the input from 1.
   void RequireNew(std::string_view record, std::int64_t number, std::string_view file_name) {
     const auto line = As<GlDistributionRecord>(record);
+    if (line.IsPosted()) return;
+    if (looks_up_entries_ && looked_up_.insert(EntryOf(line)).second) NoteFiledOfEntry(line);
     if (Note(line)) return;
     RefuseLine(file_name, number,
                Join("the line number \"", line.LineNumber(),
@@ -118,27 +137,48 @@ class EntryLineNumbers {
   }
 
  private:
+  // Account, class and number, whatever the date.
+  static std::string EntryOf(const GlDistributionRecord& line) {
+    return Join(line.BankGlAccount(), line.EntryClass(), line.TransactionNumber());
+  }
+
+  // The unposted lines that the entry had before the load. This is the first of the entry's
+  // unposted lines in the input, and only posted ones can have been stored before it.
+  void NoteFiledOfEntry(const GlDistributionRecord& line) {
+    GlDistributionRecord first;
+    first.Identity() = line.Identity();
+    lines_.Record() = first.Image();
+    for (FileOperation read = OpGetGreaterOrEqual; lines_.Access(read, EntryKey) == StatusOk;
+         read = OpGetNext) {
+      const auto filed = As<GlDistributionRecord>(lines_.Record());
+      if (EntryOf(filed) != EntryOf(line)) return;
+      Note(filed);
+    }
+  }
+
   // False when an unposted line of the entry has the number already.
   bool Note(const GlDistributionRecord& line) {
     if (line.IsPosted()) return true;
-    return seen_
-        .insert(Join(line.BankGlAccount(), line.EntryClass(), line.TransactionNumber(),
-                     line.LineNumber()))
-        .second;
+    return seen_.insert(Join(EntryOf(line), line.LineNumber())).second;
   }
 
-  std::unordered_set<std::string> seen_;  // account, class, number and line
+  CompanyFile& lines_;
+  bool looks_up_entries_ = false;
+  std::unordered_set<std::string> looked_up_;  // entries
+  std::unordered_set<std::string> seen_;       // account, class, number and line
 };
 
 // A replace of the bank accounts may leave some out, but none that still has work waiting
-// (files/account_hold.h): its items would be on no list any more, and could never be posted.
+// (files/account_hold.h): its items would be on no list any more, and could never be posted. Nor
+// may it leave out one that payables or receivables have delivered to.
 class AccountsKept {
  public:
   // Before the unit begins, so that it covers the files that are looked into.
   explicit AccountsKept(CompanyFile& accounts)
       : accounts_{accounts},
         items_{accounts, AccessMasterFile.name},
-        lines_{accounts, AccessDistributionFile.name} {}
+        lines_{accounts, AccessDistributionFile.name},
+        deliveries_{accounts, AccessTransferInFile.name} {}
 
   // Inside the unit, before the file is emptied.
   void NoteAccounts() {
@@ -156,7 +196,10 @@ class AccountsKept {
       accounts_.Record() = wanted.Image();
       if (accounts_.Access(OpGetEqual) != StatusOk) left_out.push_back(account);
     }
-    for (const std::string& account : left_out) RequirePosted(account);
+    for (const std::string& account : left_out) {
+      RequirePosted(account);
+      RequireNoDelivery(account);
+    }
     if (left_out.empty()) return;
     for (FileOperation read = OpGetFirst; lines_.Access(read) == StatusOk; read = OpGetNext) {
       const auto line = As<GlDistributionRecord>(lines_.Record());
@@ -179,6 +222,17 @@ class AccountsKept {
     }
   }
 
+  // BANKDEF deletes an account's deliveries along with it, once the user has been told of them.
+  // Nobody is told here, and the take-in would find them under no account.
+  void RequireNoDelivery(const std::string& account) {
+    TransferInRecord first;
+    first.BankGlAccount() = account;
+    deliveries_.Record() = first.Image();
+    if (deliveries_.Access(OpGetGreaterOrEqual) != StatusOk) return;
+    if (As<TransferInRecord>(deliveries_.Record()).BankGlAccount() != account) return;
+    RefuseToLeaveOut(account, "a delivery from payables or receivables names it");
+  }
+
   static void RequireNotHeld(std::string_view account, AccountHold hold,
                              const GlDistributionRecord& line) {
     switch (hold) {
@@ -198,6 +252,7 @@ class AccountsKept {
   CompanyFile& accounts_;
   CompanyFile items_;
   CompanyFile lines_;
+  CompanyFile deliveries_;
   std::vector<std::string> before_;
 };
 
@@ -219,13 +274,13 @@ void RequireEveryCheckbookEntry(CompanyFile& dictionary) {
 void StoreRecords(Spool& spool, const CatalogEntry& entry, CompanyFile& file, LoadMode mode) {
   const bool of_accounts = entry.name == AccessBankControlFile.name;
   std::optional<EntryLineNumbers> line_numbers;
-  if (entry.name == AccessDistributionFile.name) line_numbers.emplace();
+  if (entry.name == AccessDistributionFile.name) line_numbers.emplace(file);
   std::optional<AccountsKept> kept;
   if (of_accounts && mode == LoadMode::Replace) kept.emplace(file);
   file.Store().BeginUnit();
   if (kept) kept->NoteAccounts();
   if (mode == LoadMode::Replace) file.Access(OpCreate);
-  if (line_numbers && mode != LoadMode::Replace) line_numbers->NoteFiled(file);
+  if (line_numbers && mode == LoadMode::Add) line_numbers->NoteFiled(spool.Lines());
   std::int64_t number = 0;
   spool.ForEachLine([&](std::string_view record) {
     ++number;

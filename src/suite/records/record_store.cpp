@@ -1,6 +1,6 @@
 #include "suite/records/record_store.h"
 
-#include <unistd.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cassert>
@@ -17,8 +17,11 @@
 namespace checkbook {
 namespace {
 
+// A link in place of the file is there, whether it leads anywhere or not: opening it is refused,
+// and says so.
 bool IsMissing(const std::string& path) {
-  return access(path.c_str(), F_OK) != 0 && errno == ENOENT;
+  struct stat facts {};
+  return lstat(path.c_str(), &facts) != 0 && errno == ENOENT;
 }
 
 void NoteFailure(FileRequest& request, const RunTimeError& error) {

@@ -33,9 +33,17 @@ ErrorNumber ErrorNumberOfResult(int result_code, int system_error) {
 
 // SQLite does not always say why it cannot open a file, and takes some relative names for URIs.
 // It refuses a symbolic link anywhere in the name, in place of a station's folder too, so a
-// company is reached by its real path.
+// company is reached by its real path. Since access(2) follows a link, one that leads nowhere
+// would pass for a missing file: it is named as SQLite's refusal would name it.
 std::string ExistingFile(const std::string& path) {
-  if (access(path.c_str(), R_OK) != 0) throw RunTimeError{ErrorNumberOf(errno)};
+  if (access(path.c_str(), R_OK) != 0) {
+    const int cause = errno;
+    std::error_code vanished;
+    if (std::filesystem::is_symlink(path, vanished)) {
+      throw RunTimeError{ErrorAccessDenied, std::filesystem::path{path}.filename().string()};
+    }
+    throw RunTimeError{ErrorNumberOf(cause)};
+  }
   return path.starts_with('/') ? path : "./" + path;
 }
 

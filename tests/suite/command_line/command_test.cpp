@@ -125,6 +125,34 @@ TEST(Command, NamesTheLinkInPlaceOfAFolder) {
   EXPECT_THAT(Checkbook({"start", company.Path(), "MENU"}), FieldsAre(1, "", message));
 }
 
+// One that leads nowhere is refused as any other, and not taken for a missing file.
+TEST(Command, NamesALinkInPlaceOfACompanyFileThatLeadsNowhere) {
+  TestCompany company;
+  company.Add(BankAccount());
+  WriteCompanySettings(company.Path(), company.settings);
+  const std::string dictionary = std::get<1>(Checkbook({"dump", company.Path(), "ZQIDX"}));
+  const std::string accounts = std::get<1>(Checkbook({"dump", company.Path(), "CBCTRL"}));
+  const TemporaryFolder elsewhere;
+  const std::string nowhere = elsewhere.Path() + "nowhere";
+  const std::pair<std::string, const std::string&> cases[] = {
+      {"ZQIDX.DAT", dictionary}, {"ZQIDX.IDX", dictionary}, {"CBCTRL.DAT", accounts}};
+  for (const auto& [planted, lines] : cases) {
+    const std::string file = planted.substr(0, planted.find('.'));
+    const std::string path = company.Path() + planted;
+    std::filesystem::rename(path, elsewhere.Path() + "kept");
+    std::filesystem::create_symlink(nowhere, path);
+    const std::string message = Join("checkbook: ", path, ": Access denied\n");
+    EXPECT_THAT(Checkbook({"dump", company.Path(), file}), FieldsAre(1, "", message));
+    EXPECT_THAT(Checkbook({"load", company.Path(), file}, lines), FieldsAre(1, "", message));
+    EXPECT_THAT(Checkbook({"load", company.Path(), file, "--replace"}, lines),
+                FieldsAre(1, "", message));
+    EXPECT_FALSE(std::filesystem::exists(nowhere));
+    std::filesystem::remove(path);
+    std::filesystem::rename(elsewhere.Path() + "kept", path);
+  }
+  EXPECT_THAT(Checkbook({"dump", company.Path(), "CBCTRL"}), FieldsAre(0, accounts, ""));
+}
+
 // Older kernels lack openat2, and the seccomp filter of many a container refuses it as if it were
 // not allowed. Either way the books open, through the real executable, and a link in place of a
 // folder on the way is still refused.

@@ -302,7 +302,8 @@ TEST_F(RecordExchangeTest, ChecksEveryAccountAmountDatePeriodClassAndFlagOfEvery
 }
 
 // An entry's lines are found by account, class and number, whatever their date. The lines of an
-// earlier item with the number stay on file, posted, until they are purged.
+// earlier item with the number stay on file, posted, until they are purged. Among many lines of
+// other entries, before and after it, the entry is looked up rather than every line read.
 TEST_F(RecordExchangeTest, NoTwoUnpostedLinesOfAnEntryShareANumber) {
   const CheckbookMasterRecord entry = Item({.flags = "NN "});
   const auto line = [](const CheckbookMasterRecord& item, std::string_view number) {
@@ -329,23 +330,36 @@ TEST_F(RecordExchangeTest, NoTwoUnpostedLinesOfAnEntryShareANumber) {
       {{first}, {line(entry, "002"), first}, LoadMode::Add, "CBGLDET, line 2: the line number"},
       {{}, {other_date, first}, LoadMode::Replace, "line 2: the line number"},
       {{first, first}, {line(entry, "002")}, LoadMode::Add, ""},  // not this load's fault
+      {{other_date}, {first}, LoadMode::Add, "CBGLDET, line 1: the line number"},
   };
-  for (const auto& [on_file, loaded, mode, problem] : cases) {
-    TestCompany books;
-    books.Add(on_file);
-    std::string lines;
-    for (const GlDistributionRecord& record : loaded) lines += Join(record.Image(), '\n');
-    std::istringstream input{lines};
-    std::string answer;
-    try {
-      LoadRecords(books.Path(), "CBGLDET", input, mode);
-    } catch (const CommandError& error) {
-      answer = error.what();
+  std::vector<GlDistributionRecord> others;
+  for (const ItemFacts& neighbour :
+       std::initializer_list<ItemFacts>{{.number = "0001000", .flags = "NN "},
+                                        {.kind = "WW", .flags = "NN "},
+                                        {.number = "0001003", .flags = "NN "}}) {
+    for (const char* number : {"000", "001", "002", "003"})
+      others.push_back(line(Item(neighbour), number));
+  }
+  for (const bool among_others : {false, true}) {
+    for (const auto& [on_file, loaded, mode, problem] : cases) {
+      TestCompany books;
+      books.Add(on_file);
+      if (among_others) books.Add(others);
+      std::string lines;
+      for (const GlDistributionRecord& record : loaded) lines += Join(record.Image(), '\n');
+      std::istringstream input{lines};
+      std::string answer;
+      try {
+        LoadRecords(books.Path(), "CBGLDET", input, mode);
+      } catch (const CommandError& error) {
+        answer = error.what();
+      }
+      EXPECT_THAT(answer, HasSubstr(problem)) << among_others << lines;
+      EXPECT_EQ(answer.empty(), *problem == '\0') << among_others << lines << answer;
+      const std::size_t filed = on_file.size() + (among_others ? others.size() : 0);
+      const std::size_t kept = mode == LoadMode::Add ? filed : 0;
+      EXPECT_EQ(books.Images("CBGLDET").size(), answer.empty() ? kept + loaded.size() : filed);
     }
-    EXPECT_THAT(answer, HasSubstr(problem)) << lines;
-    EXPECT_EQ(answer.empty(), *problem == '\0') << lines << answer;
-    const std::size_t kept = mode == LoadMode::Add ? on_file.size() : 0;
-    EXPECT_EQ(books.Images("CBGLDET").size(), kept + (answer.empty() ? loaded.size() : 0));
   }
 }
 
@@ -403,39 +417,56 @@ TEST_F(RecordExchangeTest, TakesOnlyDictionaryEntriesThatTheLayoutsAgreeWith) {
 }
 
 // As BANKDEF's delete: the items would be on no list, and never posted, and a posting of the
-// transfer would file its other side in no account.
+// transfer would file its other side in no account. Unlike that delete, a replace removes no
+// delivery of payables or receivables: the take-in would find it under no account.
 TEST_F(RecordExchangeTest, AReplaceLeavesOutNoAccountWithWorkWaiting) {
   const BankControlRecord operating = BankAccount();
   const BankControlRecord payroll = BankAccount({.account = "1010.00"});
   const CheckbookMasterRecord unposted = Item({.flags = "NN "});
   const CheckbookMasterRecord transfer = Item({.kind = "DT", .flags = "NN "});
+  const TransferInRecord payroll_check = PostRecord({.account = "1010.00", .kind = "WR"});
   struct Case {
     std::vector<CheckbookMasterRecord> items;
     std::vector<GlDistributionRecord> lines;
+    std::vector<TransferInRecord> deliveries;
     std::vector<BankControlRecord> loaded;
     const char* problem;
   };
   const Case cases[] = {
-      {{Item()}, {Line(Item(), {})}, {payroll}, ""},
-      {{unposted}, {Line(unposted, {})}, {operating, payroll}, ""},
+      {{Item()}, {Line(Item(), {})}, {payroll_check}, {payroll}, ""},
+      {{unposted}, {Line(unposted, {})}, {payroll_check}, {operating, payroll}, ""},
       {{unposted},
+       {},
        {},
        {payroll},
        "CBCTRL: the bank account 1000.00 is left out, but it has unposted items"},
-      {{unposted}, {}, {}, "the bank account 1000.00 is left out"},
-      {{Item()}, {Line(unposted, {})}, {payroll}, "1000.00 is left out, but it has unposted items"},
+      {{unposted}, {}, {}, {}, "the bank account 1000.00 is left out"},
+      {{Item()},
+       {Line(unposted, {})},
+       {},
+       {payroll},
+       "1000.00 is left out, but it has unposted items"},
       {{transfer},
        {Line(transfer, {.account = "1010.00"})},
+       {},
        {operating},
        "CBCTRL: the bank account 1010.00 is left out, but an unposted transfer of 1000.00 names "
        "it"},
-      {{unposted}, {}, {BankAccount({.account = "1000.00", .name = "Renamed"}), payroll}, ""},
+      {{},
+       {},
+       {PostRecord(), payroll_check},
+       {operating},
+       "CBCTRL: the bank account 1010.00 is left out, but a delivery from payables or receivables "
+       "names it"},
+      {{}, {}, {PostRecord({.kind = "WR"})}, {payroll}, "1000.00 is left out, but a delivery"},
+      {{unposted}, {}, {}, {BankAccount({.account = "1000.00", .name = "Renamed"}), payroll}, ""},
   };
-  for (const auto& [items, lines, loaded, problem] : cases) {
+  for (const auto& [items, lines, deliveries, loaded, problem] : cases) {
     TestCompany books;
     books.Add(std::vector{operating, payroll});
     books.Add(items);
     books.Add(lines);
+    books.Add(deliveries);
     std::string accounts;
     for (const BankControlRecord& account : loaded) accounts += Join(account.Image(), '\n');
     std::istringstream input{accounts};
