@@ -213,21 +213,46 @@ TEST(MiscPostingTest, ATransferToAnAccountThatIsGoneWaitsWholeForIt) {
   }
 }
 
-// Another station writes while the list waits to be confirmed. Nothing is posted then, and the list
-// is printed again, with its date, before anything is.
+// Another station writes while the list waits to be confirmed. When it wrote to the account's items
+// or lines, nothing is posted then, and the list is printed again, with its date, before anything
+// is. Work on another account lets the list be posted at once.
 TEST(MiscPostingTest, PostsNothingThatChangedSinceItWasListed) {
   const CheckbookMasterRecord withdrawal =
       Item({.kind = "WW", .number = "0001003", .flags = "NN "});
+  const CheckbookMasterRecord other = Item({.account = "1010.00", .flags = "NN "});
   const struct {
     const char* what;
     std::function<void(TestCompany&)> change;
-  } changes[] = {{"an entry stored",
-                  [](TestCompany& company) { Enter(company, {.number = "0001006"}, "4000.00"); }},
-                 {"an entry deleted", [&](TestCompany& company) { company.Delete(withdrawal); }},
-                 {"a line added", [&](TestCompany& company) {
-                    company.Add(Line(withdrawal, {.line = "002", .debit = "1.00"}));
-                  }}};
-  for (const auto& [what, change] : changes) {
+    bool refused;
+  } changes[] = {
+      {"an entry stored",
+       [](TestCompany& company) { Enter(company, {.number = "0001006"}, "4000.00"); }, true},
+      {"an entry deleted", [&](TestCompany& company) { company.Delete(withdrawal); }, true},
+      {"a line added",
+       [&](TestCompany& company) {
+         company.Add(Line(withdrawal, {.line = "002", .debit = "1.00"}));
+       },
+       true},
+      {"another account's entry stored",
+       [](TestCompany& company) {
+         Enter(company, {.account = "1010.00", .number = "0001009"}, "4000.00");
+       },
+       false},
+      {"another account's entry changed",
+       [](TestCompany& company) {
+         company.Rewrite(Item({.account = "1010.00", .flags = "NN ", .amount = "7.00"}));
+       },
+       false},
+      {"another account's line added",
+       [&](TestCompany& company) { company.Add(Line(other, {.line = "002", .debit = "1.00"})); },
+       false},
+      {"another account's check taken in",
+       [](TestCompany& company) {
+         company.Add(Item({.account = "1010.00", .kind = "WR", .number = "0005001"}));
+       },
+       false},
+  };
+  for (const auto& [what, change, refused] : changes) {
     SCOPED_TRACE(what);
     TestCompany undisturbed;
     EnterAMonth(undisturbed);
@@ -243,57 +268,16 @@ TEST(MiscPostingTest, PostsNothingThatChangedSinceItWasListed) {
     change(company);
     const std::vector<std::string> books = Books(company);
     station.Type("y");
-    EXPECT_EQ(Trim(station.Row(25)), ChangedSinceListed);
-    EXPECT_EQ(Books(company), books);
-
-    station.Type("<Enter>");
-    ASSERT_THAT(station.Text(), HasSubstr("Did the report print correctly ?"));
-    station.Type("y");
+    if (refused) {
+      EXPECT_EQ(Trim(station.Row(25)), ChangedSinceListed);
+      EXPECT_EQ(Books(company), books);
+      station.Type("<Enter>");
+      ASSERT_THAT(station.Text(), HasSubstr("Did the report print correctly ?"));
+      station.Type("y");
+    }
     EXPECT_EQ(station.Next(), MenuProgram);
     EXPECT_EQ(Books(company), Books(undisturbed));
-    EXPECT_EQ(company.PrintJobs().size(), 2U);
-  }
-}
-
-// Other stations work on another account while the list waits: the list is posted at once.
-TEST(MiscPostingTest, PostsTheListWhileOthersWorkOnOtherAccounts) {
-  const CheckbookMasterRecord other = Item({.account = "1010.00", .flags = "NN "});
-  const struct {
-    const char* what;
-    std::function<void(TestCompany&)> change;
-  } changes[] = {
-      {"an entry stored",
-       [](TestCompany& company) {
-         Enter(company, {.account = "1010.00", .number = "0001009"}, "4000.00");
-       }},
-      {"an entry changed",
-       [&](TestCompany& company) {
-         company.Rewrite(Item({.account = "1010.00", .flags = "NN ", .amount = "7.00"}));
-       }},
-      {"a line added",
-       [&](TestCompany& company) { company.Add(Line(other, {.line = "002", .debit = "1.00"})); }},
-      {"a check taken in",
-       [](TestCompany& company) {
-         company.Add(Item({.account = "1010.00", .kind = "WR", .number = "0005001"}));
-       }},
-  };
-  for (const auto& [what, change] : changes) {
-    SCOPED_TRACE(what);
-    TestCompany undisturbed;
-    EnterAMonth(undisturbed);
-    change(undisturbed);
-    Station reference{undisturbed};
-    Post(reference);
-
-    TestCompany company;
-    EnterAMonth(company);
-    Station station{company};
-    PrintTheList(station);
-    change(company);
-    station.Type("y");
-    EXPECT_EQ(station.Next(), MenuProgram);
-    EXPECT_EQ(Books(company), Books(undisturbed));
-    EXPECT_EQ(company.PrintJobs().size(), 1U);
+    EXPECT_EQ(company.PrintJobs().size(), refused ? 2U : 1U);
   }
 }
 

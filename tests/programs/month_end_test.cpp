@@ -74,6 +74,26 @@ class MonthEndTest : public testing::Test {
     EXPECT_EQ(RegisterBalance(), register_before);
   }
 
+  // A reconciliation of March, with one of two deposits cleared, up to its last question.
+  void ReachTheClose() {
+    company_.Add(std::vector{Item({.number = "1"}), Item({.number = "2"})});
+    station_.block.RunParameter = "0";
+    station_.StartChain("FINALIZE");
+    station_.Type("033188<Enter>1100<Enter>P<Enter>+<F9>");
+    ASSERT_THAT(station_.Row(25), HasSubstr("Press <Enter> to reconcile"));
+  }
+
+  // Payables deliver, and another station takes in what they delivered.
+  void TakeInAtAnotherStation(const TransferInRecord& delivery) {
+    Station payables{company_, 2};
+    payables.SelectAccount();
+    company_.Add(delivery);
+    payables.block.RunParameter = "0";
+    payables.StartChain("XFERSIN");
+    payables.Type("<Enter>y<Enter><Enter>");
+    ASSERT_EQ(payables.Next(), MenuProgram) << payables.Text();
+  }
+
   TestCompany company_;
   Station station_{company_};
 };
@@ -142,19 +162,9 @@ TEST_F(MonthEndTest, ALaterStatementThatWasClosedMeanwhileStands) {
 // Another station takes in a check of the month while the close waits for its Enter. The close
 // would count it, so the reports come first.
 TEST_F(MonthEndTest, ACheckTakenInAfterTheReportsIsPrintedBeforeItIsClosed) {
-  company_.Add(std::vector{Item({.number = "1"}), Item({.number = "2"})});
-  station_.block.RunParameter = "0";
-  station_.StartChain("FINALIZE");
-  station_.Type("033188<Enter>1100<Enter>P<Enter>+<F9>");
-  ASSERT_THAT(station_.Row(25), HasSubstr("Press <Enter> to reconcile"));
-
-  Station payables{company_, 2};
-  payables.SelectAccount();
-  company_.Add(PostRecord({.kind = "WR", .number = "0005001", .date = "880325"}));
-  payables.block.RunParameter = "0";
-  payables.StartChain("XFERSIN");
-  payables.Type("<Enter>y<Enter><Enter>");
-  ASSERT_EQ(payables.Next(), MenuProgram) << payables.Text();
+  ASSERT_NO_FATAL_FAILURE(ReachTheClose());
+  ASSERT_NO_FATAL_FAILURE(
+      TakeInAtAnotherStation(PostRecord({.kind = "WR", .number = "0005001", .date = "880325"})));
 
   const std::vector<std::string> books = Books(company_);
   station_.Type("<Enter>");
@@ -180,18 +190,9 @@ TEST_F(MonthEndTest, ACheckTakenInAfterTheReportsIsPrintedBeforeItIsClosed) {
 // once.
 TEST_F(MonthEndTest, WorkOnAnotherAccountLetsTheCloseThrough) {
   company_.Add(BankAccount({.account = "1010.00"}));
-  company_.Add(std::vector{Item({.number = "1"}), Item({.number = "2"})});
-  station_.block.RunParameter = "0";
-  station_.StartChain("FINALIZE");
-  station_.Type("033188<Enter>1100<Enter>P<Enter>+<F9>");
-  ASSERT_THAT(station_.Row(25), HasSubstr("Press <Enter> to reconcile"));
-
-  Station payables{company_, 2};
-  company_.Add(PostRecord({.account = "1010.00", .kind = "WR", .number = "0005001"}));
-  payables.block.RunParameter = "0";
-  payables.StartChain("XFERSIN");
-  payables.Type("<Enter>y<Enter><Enter>");
-  ASSERT_EQ(payables.Next(), MenuProgram) << payables.Text();
+  ASSERT_NO_FATAL_FAILURE(ReachTheClose());
+  ASSERT_NO_FATAL_FAILURE(TakeInAtAnotherStation(
+      PostRecord({.account = "1010.00", .kind = "WR", .number = "0005001"})));
   company_.Add(Item({.account = "1010.00", .number = "0001009", .flags = "NN "}));
   company_.Rewrite(BankAccount({.account = "1010.00", .last_number = "0001009"}));
 

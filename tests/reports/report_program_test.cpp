@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
-#include <tuple>
 
 #include "reports/report_parameters.h"
 #include "support/programs.h"
@@ -150,23 +149,37 @@ TEST_F(ReportFrame, EscEndsWithTheTotalsReachedAndSaysSo) {
 }
 
 // A posting of a deposit and a withdrawal, while the report is suspended after its second record:
-// the one lies behind the read, the other ahead of it.
+// the one lies behind the read, the other ahead of it. A report of one account minds only a posting
+// in that account; one of all accounts minds every posting.
 TEST(ReportBetweenReads, SaysWhenTheBooksChangedWhileItWasMade) {
   struct Case {
     const char* program;
     const char* options;
+    const char* posted_account;
+    bool minds;
     bool lists_items;  // CSHTOT shows only totals
   };
-  for (const auto& [program, options, lists_items] : {Case{"CSHALL", "      TP", true},
-                                                      {"REGISTR", "      P", true},
-                                                      {"CSHTOT", "      TP", false}}) {
-    SCOPED_TRACE(program);
+  for (const auto& [program, options, posted_account, minds, lists_items] :
+       {Case{"CSHALL", "      TP", "1000.00", true, true},
+        {"REGISTR", "      P", "1000.00", true, true},
+        {"CSHTOT", "      TP", "1000.00", true, false},
+        {"CSHALL", "      TP", "1010.00", false, true},
+        {"REGISTR", "      P", "1010.00", false, true},
+        {"CSHTOT", "      TP", "1010.00", true, false}}) {
+    SCOPED_TRACE(Join(program, " ", posted_account));
     TestCompany company;
-    company.Add(BankAccount());
-    CheckbookMasterRecord deposit =
-        Item({.number = "0000000", .flags = "NN ", .date = "880301", .amount = "820.00"});
-    CheckbookMasterRecord withdrawal = Item(
-        {.kind = "WW", .number = "0000009", .flags = "NN ", .date = "880320", .amount = "60.00"});
+    company.Add(std::vector{BankAccount(), BankAccount({.account = "1010.00"})});
+    CheckbookMasterRecord deposit = Item({.account = posted_account,
+                                          .number = "0000000",
+                                          .flags = "NN ",
+                                          .date = "880301",
+                                          .amount = "820.00"});
+    CheckbookMasterRecord withdrawal = Item({.account = posted_account,
+                                             .kind = "WW",
+                                             .number = "0000009",
+                                             .flags = "NN ",
+                                             .date = "880320",
+                                             .amount = "60.00"});
     company.Add(std::vector{deposit, withdrawal});
     for (const CheckbookMasterRecord& item : NumberedItems(3)) {
       company.Add(item);
@@ -183,6 +196,11 @@ TEST(ReportBetweenReads, SaysWhenTheBooksChangedWhileItWasMade) {
       company.Add(HistoryOf(*item));
     }
     station.Type("<F10>");
+    if (!minds) {
+      EXPECT_EQ(station.Next(), MenuProgram) << station.Text();
+      EXPECT_THAT(company.PrintJobs().at(0), Not(HasSubstr("The books changed")));
+      continue;
+    }
     EXPECT_EQ(station.Row(25),
               " The books changed while this report was made: print it again.  Press <Enter>.");
     EXPECT_EQ(station.Row(13), "");
@@ -191,37 +209,9 @@ TEST(ReportBetweenReads, SaysWhenTheBooksChangedWhileItWasMade) {
     const std::string job = company.PrintJobs().at(0);
     EXPECT_THAT(job, EndsWith("\n\n*** The books changed while this report was made: print it "
                               "again. ***\n\f\n"));
-    if (lists_items) {
+    if (lists_items && std::string_view{posted_account} == "1000.00") {
       EXPECT_THAT(job, AllOf(HasSubstr("0000009"), Not(HasSubstr("0000000"))));
     }
-  }
-}
-
-// The same posting, in another account: only a report of all accounts must be printed again.
-TEST(ReportBetweenReads, AReportOfOneAccountMindsOnlyThatAccount) {
-  for (const auto& [program, options, minds] : {std::tuple{"CSHALL", "      TP", false},
-                                                {"REGISTR", "      P", false},
-                                                {"CSHTOT", "      TP", true}}) {
-    SCOPED_TRACE(program);
-    TestCompany company;
-    company.Add(std::vector{BankAccount(), BankAccount({.account = "1010.00"})});
-    CheckbookMasterRecord deposit = Item({.account = "1010.00", .flags = "NN ", .date = "880301"});
-    company.Add(deposit);
-    for (const CheckbookMasterRecord& item : NumberedItems(3)) {
-      company.Add(item);
-      company.Add(HistoryOf(item));
-    }
-
-    Station station{company};
-    station.block.ReportParameters = AccountParameters(options);
-    TypeWhilePrinting(station, "<F10>", 2);
-    station.Start(program);
-    deposit.PostedFlag() = "Y";
-    company.Rewrite(deposit);
-    company.Add(HistoryOf(deposit));
-    station.Type("<F10>");
-    EXPECT_EQ(station.Next() == MenuProgram, !minds) << station.Text();
-    EXPECT_EQ(company.PrintJobs().at(0).find("The books changed") != std::string::npos, minds);
   }
 }
 
