@@ -69,11 +69,12 @@ void RefuseFolderOfOthers(const std::string& data_path, const struct stat& facts
 
 // Made first and judged after, by what was opened: a folder that somebody else made there just
 // before our mkdir is no more ours than one that was there all along. Only a real path comes here,
-// so a link in its place was put there meanwhile, and is refused as it is opened.
+// or a name in the current folder, so a link in its place was put there meanwhile, and is refused
+// as it is opened.
 void MakeEmptyFolder(const std::string& data_path) {
-  const fs::path folder_path = fs::path{data_path}.parent_path();  // without the final "/"
+  const fs::path parent = fs::path{data_path}.parent_path().parent_path();  // "" for a bare name
   std::error_code error;
-  fs::create_directories(folder_path.parent_path(), error);
+  if (!parent.empty()) fs::create_directories(parent, error);
   if (error) throw CommandError{Join(data_path, ": ", error.message())};
   if (mkdir(data_path.c_str(), NewFolderModes) != 0 && errno != EEXIST) {
     throw CommandError{Join(data_path, ": ", std::strerror(errno))};

@@ -51,6 +51,16 @@ TEST(Command, InitLoadAndDumpWorkTogether) {
   EXPECT_THAT(Checkbook({"dump", dir, "cb2gl"}), FieldsAre(0, summary, ""));
 }
 
+// As `make run` names it: a folder of the current one, which is yet to be made.
+TEST(Command, InitMakesAFolderNamedInTheCurrentOne) {
+  const TemporaryFolder folder;
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(folder.Path());
+  EXPECT_THAT(Checkbook({"init", "books", "--sample"}), FieldsAre(0, "", ""));
+  EXPECT_THAT(Checkbook({"dump", "books", "CBCTRL"}), FieldsAre(0, HasSubstr("1010.00"), ""));
+  std::filesystem::current_path(before);
+}
+
 // The folder that a link leads to is the one that is judged.
 TEST(Command, InitRefusesAFolderThatOthersMayWriteThroughALinkToo) {
   const TemporaryFolder folder;
