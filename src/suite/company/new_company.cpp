@@ -72,12 +72,14 @@ void RefuseFolderOfOthers(const std::string& data_path, const struct stat& facts
 // or a name in the current folder, so a link in its place was put there meanwhile, and is refused
 // as it is opened.
 void MakeEmptyFolder(const std::string& data_path) {
-  const fs::path parent = fs::path{data_path}.parent_path().parent_path();  // "" for a bare name
-  std::error_code error;
-  if (!parent.empty()) fs::create_directories(parent, error);
-  if (error) throw CommandError{Join(data_path, ": ", error.message())};
-  if (mkdir(data_path.c_str(), NewFolderModes) != 0 && errno != EEXIST) {
-    throw CommandError{Join(data_path, ": ", std::strerror(errno))};
+  // The folders on the way that are made here are made as the company's own, so that no others may
+  // move the company away and put another in its place.
+  fs::path on_the_way;
+  for (const fs::path& part : fs::path{data_path}.parent_path()) {
+    on_the_way /= part;
+    if (mkdir(on_the_way.c_str(), NewFolderModes) != 0 && errno != EEXIST) {
+      throw CommandError{Join(on_the_way.string(), ": ", std::strerror(errno))};
+    }
   }
   const Descriptor folder = Descriptor::TryOpen(data_path, O_RDONLY | O_DIRECTORY);
   struct stat facts {};
@@ -87,6 +89,7 @@ void MakeEmptyFolder(const std::string& data_path) {
     throw CommandError{Join(data_path, ": ", why)};
   }
   RefuseFolderOfOthers(data_path, facts);
+  std::error_code error;
   const bool empty = fs::is_empty(Join("/proc/self/fd/", FormatNumber(folder.Number())), error);
   if (error) throw CommandError{Join(data_path, ": ", error.message())};
   if (!empty) throw CommandError{Join(data_path, " is not empty")};

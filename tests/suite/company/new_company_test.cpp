@@ -95,9 +95,13 @@ Money Total(const TestCompany& company, Counts counts) {
 // owner may change the print command, and only a job's owner may rename or remove it.
 TEST(NewCompanyTest, MakesAnEmptyCompanyAndLeavesAFolderInUseAlone) {
   const TestCompany company;
+  const TemporaryFolder parent;
   const mode_t umask_before = umask(0);
   MakeCompany(Emptied(company));
+  MakeCompany(parent.Path() + "on/the/books/");
   umask(umask_before);
+  EXPECT_EQ(ModesOf(parent.Path() + "on"), "775");
+  EXPECT_EQ(ModesOf(parent.Path() + "on/the"), "775");
   EXPECT_THAT(company.Images("CBCTRL"), testing::IsEmpty());
   EXPECT_EQ(ModesOf(company.Path()), "775");
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator{company.Path()}) {
