@@ -20,4 +20,9 @@ void RequireSelectedBankAccount(Program& program, DataFiles& files);
 // Selects the account that was read or written last.
 void SelectCurrentAccount(DataFiles& files);
 
+// What a step of a reconciliation says when another station has deleted the account since the
+// reconciliation began.
+constexpr std::string_view DeletedAccountNotClosed =
+    "Not closed: another station has deleted this account.  Press <Esc>.";
+
 }  // namespace checkbook

@@ -75,7 +75,7 @@ class ReportProgram : public Program {
   void OpenFiles(std::initializer_list<KeyedFile*> files);
 
   // The bank account of the parameters; its name says so when it is not on file.
-  void ReadReportAccount() { files_.ReadBankAccount(params_.account); }
+  Status ReadReportAccount() { return files_.ReadBankAccount(params_.account); }
   const BankControlRecord& Account() const { return files_.control.Record(); }
 
   // Walks that mind the operator's keys: F10 suspends them, and Esc ends them and the report.

@@ -1,5 +1,6 @@
 #include "reports/two_section_report.h"
 
+#include "files/selected_account.h"
 #include "frame/dates.h"
 #include "frame/text.h"
 #include "reports/item_selection.h"
@@ -27,7 +28,16 @@ void TwoSectionReport::OpenReportFiles() {
   if (BeginsReconciliation()) {
     block_.ReportedItemFile = files_.master.StampOfAccount(params_.account);
   }
-  ReadReportAccount();
+  if (ReadReportAccount() != StatusOk && IsPartOfReconciliation()) LeaveDeletedAccount();
+}
+
+// Another station has deleted the account since the reconciliation began: nothing of it is
+// printed, and nothing is closed.
+void TwoSectionReport::LeaveDeletedAccount() {
+  OnCloseFiles();
+  console_.Beep();
+  console_.ShowMessageAndWait(DeletedAccountNotClosed);
+  run_.StartProgram(block_.ReturnProgram);
 }
 
 void TwoSectionReport::PrintReportBody() {

@@ -29,6 +29,9 @@ class TwoSectionReport : public ReportProgram {
   // by which the close knows that its items are still the ones that every report showed.
   virtual bool BeginsReconciliation() const { return false; }
 
+  // Whether the report is printed for a close, which it must not show an account that is gone.
+  virtual bool IsPartOfReconciliation() const { return true; }
+
   virtual bool SelectReportRecord(const CheckbookMasterRecord& item) const = 0;
 
   // Prints the line with which page 1 opens, and returns its amount.
@@ -50,6 +53,7 @@ class TwoSectionReport : public ReportProgram {
   void PrintSubHeadings() final;
   void PrintColumnHeadings() final;
 
+  [[noreturn]] void LeaveDeletedAccount();
   void PrintSectionHeading(std::string_view title);
   void PrintDetailLine(const CheckbookMasterRecord& item);
   void PrintIncreaseTotal();

@@ -320,13 +320,21 @@ TEST(ReconciliationDriverTest, SaysWhenAnotherStationHasDeletedTheAccount) {
          StartStep(station, "10", "X", "Y");
        },
        BankAccount({.checkbook_balance = "920.00"})},
+      {"a report between the steps",
+       [](Station& station, const TestCompany&) {
+         station.SelectAccount();
+         station.block.ReportParameters = Join(Fit("GL Acct #1000.00", 78), "033188     1170.00P");
+         station.Start("PROOFRPT");
+       },
+       BankAccount({.checkbook_balance = "920.00"})},
   };
   for (const auto& [what, start, account] : cases) {
     SCOPED_TRACE(what);
     TestCompany company;
     account.InitialMode() ? AddATakeOver(company) : AddAMonth(company);
     Station station{company};
-    const bool at_the_question = std::string_view{what} != "a step between the reports";
+    const bool at_the_question = std::string_view{what}.starts_with("a close") ||
+                                 std::string_view{what}.starts_with("an end");
     if (at_the_question) start(station, company);
     company.Delete(account);
     const std::vector<std::string> books = Books(company);
@@ -340,6 +348,7 @@ TEST(ReconciliationDriverTest, SaysWhenAnotherStationHasDeletedTheAccount) {
     station.Type("<Esc>");
     EXPECT_EQ(station.Next(), MenuProgram);
     EXPECT_EQ(Books(company), books);
+    EXPECT_THAT(company.PrintJobs(), testing::IsEmpty());
   }
 }
 

@@ -14,6 +14,7 @@ class CashDetailReport final : public TwoSectionReport {
   Roads HandOverRoads() const override;
   SectionTexts Texts() const override;
   bool BeginsReconciliation() const override;
+  bool IsPartOfReconciliation() const override { return BeginsReconciliation(); }
   bool SelectReportRecord(const CheckbookMasterRecord& item) const override;
   Money PrintOpeningBalance() override;
   void PrintClosingBlock(Money balance) override;

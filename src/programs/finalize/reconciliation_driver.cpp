@@ -107,8 +107,7 @@ void ReconciliationDriver::ConfirmReconcile() {
 void ReconciliationDriver::LeaveDeletedAccount() {
   console_.ShowNewScreen();
   console_.Beep();
-  console_.ShowMessageAndWait(
-      "Not closed: another station has deleted this account.  Press <Esc>.");
+  console_.ShowMessageAndWait(DeletedAccountNotClosed);
   CloseAndStart(block_.ReturnProgram);
 }
 
