@@ -34,11 +34,13 @@ void ReconciliationDriver::RunReconciliationStep() {
   block_.ReportState.clear();
   station_.OpenStationRecord();
   files_.CallBankControlFile(OpOpen);
-  // Once the reconciliation has begun, BANKPIK would have another account take the place of one
-  // that was deleted meanwhile.
-  const bool begun = run_.Step() != FromMenu && block_.SystemSettings.SelectedAccount() > 0;
-  if (begun && !LocateSelectedBankAccount(files_)) LeaveDeletedAccount();
-  RequireSelectedBankAccount(*this, files_);
+  if (!LocateSelectedBankAccount(files_)) {
+    // Once the reconciliation has begun, BANKPIK would have another account take the place of one
+    // that was deleted meanwhile.
+    const bool begun = run_.Step() != FromMenu && block_.SystemSettings.SelectedAccount() > 0;
+    if (begun) LeaveDeletedAccount();
+    RequireSelectedBankAccount(*this, files_);
+  }
 
   switch (run_.Step()) {
     case FromMenu: PrepareClearingRun();
