@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "frame/system_record.h"
@@ -42,8 +43,11 @@ struct HandOverBlock {
   FileStamp ListedBankAccounts;    // CBCTRL then
   std::string ListedLostAccounts;  // those that CBPOST named and CBCTRL lacked, one after the other
   FileStamp ListedMiscItems;       // the account, and its items and lines, as DWPRINT listed them
-  std::string LastStatementDate;   // the account's, when the reconciliation began
+  std::string ListedMiscDigest;    // of the items and lines that DWPRINT printed
+  std::int64_t ListedMiscNewest = 0;  // the serial of the newest item among them
+  std::string LastStatementDate;      // the account's, when the reconciliation began
   FileStamp ReportedItemFile;      // its items, as the reconciliation's first report began to read
+  std::string ReportedItemDigest;  // of those of the statement's reach, then
 
   // The station's own, set when it opens the company.
   int StationNumber = 0;

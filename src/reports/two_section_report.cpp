@@ -1,5 +1,6 @@
 #include "reports/two_section_report.h"
 
+#include "files/record_digest.h"
 #include "files/selected_account.h"
 #include "frame/dates.h"
 #include "frame/text.h"
@@ -27,6 +28,8 @@ void TwoSectionReport::OpenReportFiles() {
   OpenFiles({&files_.master, &files_.control});
   if (BeginsReconciliation()) {
     block_.ReportedItemFile = files_.master.StampOfAccount(params_.account);
+    block_.ReportedItemDigest =
+        DigestOfStatementItems(files_, params_.account, params_.ReportAsOfDate);
   }
   if (ReadReportAccount() != StatusOk && IsPartOfReconciliation()) LeaveDeletedAccount();
 }

@@ -58,6 +58,7 @@ struct FileRequest {
   int FileLockMode = 0;  // 1 while a posting holds its files
   int FileChannel = 0;
   std::int64_t FilePosition = 0;  // of the current record, from 1
+  std::int64_t FileSerial = 0;    // of the current record: one inserted later has a higher one
   int FileRecordLength = 0;
   std::string FileSearchKey;
   std::string FileKeyValue;

@@ -213,10 +213,11 @@ TEST(MiscPostingTest, ATransferToAnAccountThatIsGoneWaitsWholeForIt) {
   }
 }
 
-// Another station writes while the list waits to be confirmed. When it wrote to the account's items
-// or lines, nothing is posted then, and the list is printed again, with its date, before anything
-// is. Work on another account lets the list be posted at once.
-TEST(MiscPostingTest, PostsNothingThatChangedSinceItWasListed) {
+// Another station writes while the list waits to be confirmed. When it changed what the list
+// showed, nothing is posted then, and the list is printed again, with its date, before anything
+// is. Anything else lets the list be posted at once, and an entry stored after it, of whatever
+// date, waits unposted for the next list.
+TEST(MiscPostingTest, PostsWhatWasListedUnlessThatChanged) {
   const CheckbookMasterRecord withdrawal =
       Item({.kind = "WW", .number = "0001003", .flags = "NN "});
   const CheckbookMasterRecord other = Item({.account = "1010.00", .flags = "NN "});
@@ -225,14 +226,34 @@ TEST(MiscPostingTest, PostsNothingThatChangedSinceItWasListed) {
     std::function<void(TestCompany&)> change;
     bool refused;
   } changes[] = {
-      {"an entry stored",
-       [](TestCompany& company) { Enter(company, {.number = "0001006"}, "4000.00"); }, true},
-      {"an entry deleted", [&](TestCompany& company) { company.Delete(withdrawal); }, true},
-      {"a line added",
+      {"a listed entry changed",
+       [](TestCompany& company) {
+         company.Rewrite(Item({.kind = "WW", .number = "0001003", .flags = "NN ", .amount = "4"}));
+       },
+       true},
+      {"a listed entry deleted", [&](TestCompany& company) { company.Delete(withdrawal); }, true},
+      {"a listed line changed",
+       [&](TestCompany& company) {
+         company.Rewrite(Line(withdrawal, {.debit = "40.00", .credit = "0.00"}));
+       },
+       true},
+      {"a line added to a listed entry",
        [&](TestCompany& company) {
          company.Add(Line(withdrawal, {.line = "002", .debit = "1.00"}));
        },
        true},
+      {"an entry stored, dated before the listed ones",
+       [](TestCompany& company) {
+         Enter(company, {.number = "0001006", .date = "880201"}, "4000.00");
+       },
+       false},
+      {"an entry stored, dated after the posting date",
+       [](TestCompany& company) {
+         Enter(company, {.kind = "WW", .number = "0001007", .date = "880402"}, "4000.00");
+       },
+       false},
+      {"a check of the account taken in",
+       [](TestCompany& company) { company.Add(Item({.kind = "WR", .number = "0005001"})); }, false},
       {"another account's entry stored",
        [](TestCompany& company) {
          Enter(company, {.account = "1010.00", .number = "0001009"}, "4000.00");
@@ -246,19 +267,16 @@ TEST(MiscPostingTest, PostsNothingThatChangedSinceItWasListed) {
       {"another account's line added",
        [&](TestCompany& company) { company.Add(Line(other, {.line = "002", .debit = "1.00"})); },
        false},
-      {"another account's check taken in",
-       [](TestCompany& company) {
-         company.Add(Item({.account = "1010.00", .kind = "WR", .number = "0005001"}));
-       },
-       false},
   };
   for (const auto& [what, change, refused] : changes) {
     SCOPED_TRACE(what);
+    // A refused list is posted as it is printed again; any other as it was printed first.
     TestCompany undisturbed;
     EnterAMonth(undisturbed);
-    change(undisturbed);
+    if (refused) change(undisturbed);
     Station reference{undisturbed};
     Post(reference);
+    if (!refused) change(undisturbed);
 
     TestCompany company;
     EnterAMonth(company);

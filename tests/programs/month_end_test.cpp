@@ -205,6 +205,31 @@ TEST_F(MonthEndTest, WorkOnAnotherAccountLetsTheCloseThrough) {
   EXPECT_EQ(Account().StatementDate(), "880331");
 }
 
+// Meanwhile a clerk enters a deposit of today in the same account, and a check dated after the
+// statement is taken in: neither is of the statement, so the close goes through at once, and
+// leaves both open and uncounted.
+TEST_F(MonthEndTest, ItemsAfterTheStatementLetTheCloseThrough) {
+  ASSERT_NO_FATAL_FAILURE(ReachTheClose());
+  Enter({.number = "0001009", .date = "880402", .amount = "70.00"});
+  company_.Rewrite(BankAccount({.last_number = "0001009"}));
+  ASSERT_NO_FATAL_FAILURE(
+      TakeInAtAnotherStation(PostRecord({.kind = "WR", .number = "0005001", .date = "880401"})));
+
+  station_.Type("<Enter>");
+  ASSERT_EQ(station_.Next(), MenuProgram) << station_.Text();
+  EXPECT_THAT(station_.HandOvers(),
+              ElementsAre("KVOROPTS", "CLEARING", "FINALIZE", "CSHALL", "FINALIZE", "PROOFRPT",
+                          "FINALIZE", "SETTLIST", "FINALIZE", MenuProgram));
+  EXPECT_EQ(Trim(Account().CheckbookBalance()), "1200.00");
+  EXPECT_EQ(Account().StatementDate(), "880331");
+  std::vector<std::string> open_after;
+  for (const CheckbookMasterRecord& item : company_.All<CheckbookMasterRecord>()) {
+    if (item.TransactionDate() > "880331" && !item.IsCounted())
+      open_after.emplace_back(item.Identity());
+  }
+  EXPECT_THAT(open_after, ElementsAre("1000.00DD0001009", "1000.00WR0005001"));
+}
+
 TEST_F(MonthEndTest, TwoClosesAgreeWithTheirReports) {
   // March: the deposit clears, one check is voided at once, and two stay outstanding.
   Enter({.number = "0001002", .amount = "250.10"});

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "files/posting_lock.h"
+#include "files/record_digest.h"
 #include "files/selected_account.h"
 #include "files/unit_of_work.h"
 #include "files/varied_number.h"
@@ -99,13 +100,37 @@ void MiscPosting::PostMiscItems() {
   TellOfLeftTransfers();
 }
 
-// Under the lock, so that nothing can come between this look and the posting. Only a write to the
-// account's own items and lines counts. The list may also be of another account, when BANKPIK came
-// between. Without a list, as when the step is started by hand, whatever is there is posted.
-bool MiscPosting::IsAsListed() const {
-  return block_.ListedMiscItems.empty() ||
-         block_.ListedMiscItems ==
-             Join(account_, StampOfAccount({&files_.master, &files_.distribution}, account_));
+// Under the lock, so that nothing can come between this look and the posting. The list may be of
+// another account, when BANKPIK came between. While nobody has written the account's items and
+// lines since, it holds as it stands; else it holds if the items that it could have shown are
+// still those it printed, each with its lines as printed. Items stored after it then wait for the
+// next list. Without a list, as when the step is started by hand, whatever is there is posted.
+bool MiscPosting::IsAsListed() {
+  if (block_.ListedMiscItems.empty()) return true;
+  newest_listed_ = block_.ListedMiscNewest;
+  if (!block_.ListedMiscItems.starts_with(account_)) return false;
+  const FileStamp stamps = StampOfAccount({&files_.master, &files_.distribution}, account_);
+  if (block_.ListedMiscItems == Join(account_, stamps)) return true;
+
+  RecordDigest listed;
+  ForEachOfAccount(files_.master, account_, [&](const CheckbookMasterRecord& item) {
+    if (!IsToBeListed(item, PostingCutoff)) return;
+    if (!IsListed()) {
+      unlisted_.push_back(Join(item.EntryClass(), item.TransactionNumber()));
+      return;
+    }
+    listed.Add(item.Image());
+    ForEachListedLine(files_, item,
+                      [&](const GlDistributionRecord& line) { listed.Add(line.Image()); });
+  });
+  return listed.Text() == block_.ListedMiscDigest;
+}
+
+// Whether the list could have shown the item just read: it came before the newest one listed.
+bool MiscPosting::IsListed() const { return run_.request.FileSerial <= newest_listed_; }
+
+bool MiscPosting::IsUnlisted(std::string_view entry_class, std::string_view number) const {
+  return std::ranges::find(unlisted_, Join(entry_class, number)) != unlisted_.end();
 }
 
 // DWPRINT lists again, of the selected account, with the date and destination that were chosen,
@@ -129,6 +154,7 @@ void MiscPosting::FindLeftTransfers() {
       files_.distribution, account_,
       [&](const GlDistributionRecord& line) {
         if (line.IsPosted() || line.TransactionDate() > PostingCutoff) return;
+        if (IsUnlisted(line.EntryClass(), line.TransactionNumber())) return;
         if (!line.NamesOtherBank() || IsLeft(line.EntryClass(), line.TransactionNumber())) return;
         files_.control.Record().BankGlAccount() = line.DistributionAccount();
         const bool found = files_.CallBankControlFile(OpGetEqual) == StatusOk;
@@ -158,7 +184,7 @@ void MiscPosting::TellOfLeftTransfers() {
 // Copies the account's unposted items, up to the posting date, into history.
 void MiscPosting::PostItems() {
   ForEachOfAccount(files_.master, account_, [&](CheckbookMasterRecord& item) {
-    if (item.IsPosted() || item.TransactionDate() > PostingCutoff) return;
+    if (!IsToBeListed(item, PostingCutoff) || !IsListed()) return;
     if (IsLeft(item.EntryClass(), item.TransactionNumber())) return;
     console_.PrintAt(ProgressRow, 49, Join(item.TransactionNumber(), ' ', item.TransactionDate()));
     UnitOfWork unit{run_.runtime};
@@ -176,6 +202,7 @@ void MiscPosting::PostLines() {
   ForEachRecord(files_.distribution, [&](GlDistributionRecord& line) {
     if (line.BankGlAccount() != account_ || line.IsPosted()) return;
     if (line.TransactionDate() > PostingCutoff) return;
+    if (IsUnlisted(line.EntryClass(), line.TransactionNumber())) return;
     if (IsLeft(line.EntryClass(), line.TransactionNumber())) return;
     UnitOfWork unit{run_.runtime};
     if (line.AccountingPeriod() < PostingOpenPeriod) line.AccountingPeriod() = PostingOpenPeriod;

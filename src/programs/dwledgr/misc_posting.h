@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,9 +15,10 @@ namespace checkbook {
 // DWLEDGR: posts what was entered for the selected account, up to a date. The menu starts it to
 // have DWPRINT list the unposted items, and DWPRINT starts it again to post them.
 //
-// It posts only what the list showed: if another station has written the items or their lines
-// since DWPRINT listed them, or the list was of another account, it posts nothing, and has the
-// selected account's items listed again.
+// It posts only what the list showed: if another station has changed or deleted a listed item or
+// its lines, or given it another line, or the list was of another account, it posts nothing, and
+// has the selected account's items listed again. An item stored after the list waits, unposted,
+// for the next one.
 //
 // An item with its history record is one unit of work; so is a line with its summary and its mirror
 // item. Each carries its own posted flag, so the next posting finishes one that was interrupted.
@@ -34,7 +37,9 @@ class MiscPosting final : public FunctionProgram {
   [[noreturn]] void RunMiscPosting();
   [[noreturn]] void PrepareMiscReport();
   void PostMiscItems();
-  bool IsAsListed() const;
+  bool IsAsListed();
+  bool IsListed() const;
+  bool IsUnlisted(std::string_view entry_class, std::string_view number) const;
   void OfferNewList();
   void PostItems();
   void PostLines();
@@ -56,6 +61,8 @@ class MiscPosting final : public FunctionProgram {
   std::string PostingCutoff;      // YYMMDD
   std::string PostingOpenPeriod;  // YYMM; blank without a general ledger
   std::vector<LeftTransfer> left_;
+  std::int64_t newest_listed_ = std::numeric_limits<std::int64_t>::max();  // none without a list
+  std::vector<std::string> unlisted_;  // class and number of the items stored after the list
 };
 
 }  // namespace checkbook

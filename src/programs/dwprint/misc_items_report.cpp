@@ -1,6 +1,8 @@
 #include "programs/dwprint/misc_items_report.h"
 
-#include "files/entry_lines.h"
+#include <algorithm>
+
+#include "files/record_digest.h"
 #include "frame/dates.h"
 #include "reports/type_text.h"
 
@@ -47,14 +49,21 @@ void MiscItemsReport::OpenReportFiles() {
   ReadReportAccount();
 }
 
-// Taken before the walk, so that whatever comes during it counts as a change too.
+// The stamps are taken before the walk, so that whatever comes during it counts as a change too.
+// The digest and the newest item are of what was printed.
 void MiscItemsReport::PrintReportBody() {
   block_.ListedMiscItems = Join(
       params_.account, StampOfAccount({&files_.master, &files_.distribution}, params_.account));
+  listed_ = {};
+  newest_listed_ = 0;
   PrintPageHeading();
   ForEachToPrintOfAccount(files_.master, [this](const CheckbookMasterRecord& item) {
-    if (!item.IsPosted() && item.TransactionDate() <= params_.ReportAsOfDate) PrintItem(item);
+    if (!IsToBeListed(item, params_.ReportAsOfDate)) return;
+    newest_listed_ = std::max(newest_listed_, run_.request.FileSerial);
+    PrintItem(item);
   });
+  block_.ListedMiscDigest = listed_.Text();
+  block_.ListedMiscNewest = newest_listed_;
 }
 
 void MiscItemsReport::PrintSubHeadings() {
@@ -71,11 +80,12 @@ void MiscItemsReport::PrintItem(const CheckbookMasterRecord& item) {
   MakeRoomFor(LinesPerItem);
   PrintItemLine(item);
   inside_item_ = true;
+  listed_.Add(item.Image());
 
   Money debit_total;
   Money credit_total;
-  ForEachUnpostedLine(files_, item, [&](const GlDistributionRecord& line) {
-    if (line.TransactionDate() != item.TransactionDate()) return;
+  ForEachListedLine(files_, item, [&](const GlDistributionRecord& line) {
+    listed_.Add(line.Image());
     const Money debit = Money::Parse(line.DebitAmount());
     const Money credit = Money::Parse(line.CreditAmount());
     MakeRoomFor(1);

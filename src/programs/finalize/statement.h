@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "files/data_files.h"
+#include "files/record_digest.h"
 #include "frame/dates.h"
 #include "frame/decimal.h"
 #include "frame/text.h"
@@ -31,11 +32,16 @@ enum class CloseOutcome : std::uint8_t {
   ChangedSinceReports,  // it still proves, but not with the items that the reports showed
 };
 
-// Whether the account's items are as the first report found them. Any write to one of them, by
-// whichever station, gives them another stamp: so also one that has left the proof standing, such
-// as an item taken in that no report has listed. Read it inside the unit that acts on the items.
-inline bool IsAsReported(DataFiles& files, std::string_view account) {
-  return files.master.StampOfAccount(account) == files.gateway.Run().block.ReportedItemFile;
+// Whether the account's items are as the first report found them, as far as the reports and the
+// close take them: those of the statement's reach. While nobody has written the account's items
+// since, they are; else they are if those items still give the digest that the report took, so an
+// entry dated after the statement and not cleared changes nothing. Read it inside the unit that
+// acts on the items.
+inline bool IsAsReported(DataFiles& files, std::string_view account,
+                         const ProvedStatement& statement) {
+  const HandOverBlock& block = files.gateway.Run().block;
+  return files.master.StampOfAccount(account) == block.ReportedItemFile ||
+         DigestOfStatementItems(files, account, statement.date) == block.ReportedItemDigest;
 }
 
 }  // namespace checkbook

@@ -17,8 +17,9 @@ void ForEachMember(SomeParcel& parcel, Visit& visit) {
        block.ReturnProgram, block.PrinterEject, block.PrinterSetup132, block.PrinterSetup80,
        block.ReportState, block.Emphasis, block.Normal, block.Data, block.FileNumberTable,
        block.IndexCreateBlock, block.ListedPostFile, block.ListedBankAccounts,
-       block.ListedLostAccounts, block.ListedMiscItems, block.LastStatementDate,
-       block.ReportedItemFile, block.StationNumber, block.WorkPath, block.PrintCommand,
+       block.ListedLostAccounts, block.ListedMiscItems, block.ListedMiscDigest,
+       block.ListedMiscNewest, block.LastStatementDate, block.ReportedItemFile,
+       block.ReportedItemDigest, block.StationNumber, block.WorkPath, block.PrintCommand,
        block.PrintRefusal);
   auto& terminal = parcel.terminal;
   each(terminal.view.image, terminal.view.cursor, terminal.view.cursor_visible, terminal.shown,

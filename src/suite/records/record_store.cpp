@@ -66,7 +66,10 @@ Status PerformOnRecord(RecordCursor& cursor, FileRequest& request, std::span<cha
       if (!Read(cursor, request, key, image)) return StatusNoRecord;
       std::ranges::copy(cursor.Current()->image, record.begin());
   }
-  if (status == StatusOk) request.FilePosition = cursor.Current()->position;
+  if (status == StatusOk) {
+    request.FilePosition = cursor.Current()->position;
+    request.FileSerial = cursor.Current()->serial;
+  }
   return status;
 }
 
