@@ -235,19 +235,18 @@ TEST(TransferPostingTest, TakesInOrDropsEachDeliveryOnlyAsListed) {
   const struct {
     const char* what;
     std::function<void(TestCompany&)> change;
-    bool refused;
+    std::string_view refusal;  // none when it posts
     std::string_view answers = "y";
   } changes[] = {
-      {"the unknown account set up", set_up("0999.00"), true},
+      {"the unknown account set up", set_up("0999.00"), AccountsChangedSinceListed},
       {"a listed account removed", [](TestCompany& company) { company.Delete(BankAccount()); },
-       true},
-      {"another account set up", set_up("1010.00"), false},
-      {"another account set up after a second print", set_up("1010.00"), false, "ny"},
+       AccountsChangedSinceListed},
+      {"another account set up", set_up("1010.00"), ""},
+      {"another account set up after a second print", set_up("1010.00"), "", "ny"},
       {"a number taken",
-       [](TestCompany& company) { company.Rewrite(BankAccount({.last_number = "0001009"})); },
-       false},
+       [](TestCompany& company) { company.Rewrite(BankAccount({.last_number = "0001009"})); }, ""},
   };
-  for (const auto& [what, change, refused, answers] : changes) {
+  for (const auto& [what, change, refusal, answers] : changes) {
     SCOPED_TRACE(what);
     TestCompany company;
     DeliverABatch(company);
@@ -261,8 +260,8 @@ TEST(TransferPostingTest, TakesInOrDropsEachDeliveryOnlyAsListed) {
     change(company);
     const std::vector<std::string> books = Books(company);
     station.Type("<Enter>");
-    if (refused) {
-      EXPECT_EQ(Trim(station.Row(25)), ChangedSinceListed);
+    if (!refusal.empty()) {
+      EXPECT_EQ(Trim(station.Row(25)), refusal);
       EXPECT_EQ(Books(company), books);
       continue;
     }
