@@ -227,37 +227,41 @@ TEST(TransferPostingTest, TakesInNothingThatCameAfterTheList) {
 }
 
 // Bank accounts set up, changed or removed while the posting waits for its Enter. Each delivery
-// is taken in, or lost, only as the list said.
+// is taken in, or lost, only as the list said, however often it was printed.
 TEST(TransferPostingTest, TakesInOrDropsEachDeliveryOnlyAsListed) {
+  const auto set_up = [](std::string_view account) {
+    return [account](TestCompany& company) { company.Add(BankAccount({.account = account})); };
+  };
   const struct {
     const char* what;
     std::function<void(TestCompany&)> change;
-    bool refused;
+    std::string_view refusal;  // none when it posts
+    std::string_view answers = "y";
   } changes[] = {
-      {"the unknown account set up",
-       [](TestCompany& company) { company.Add(BankAccount({.account = "0999.00"})); }, true},
+      {"the unknown account set up", set_up("0999.00"), AccountsChangedSinceListed},
       {"a listed account removed", [](TestCompany& company) { company.Delete(BankAccount()); },
-       true},
-      {"another account set up",
-       [](TestCompany& company) { company.Add(BankAccount({.account = "1010.00"})); }, false},
+       AccountsChangedSinceListed},
+      {"another account set up", set_up("1010.00"), ""},
+      {"another account set up after a second print", set_up("1010.00"), "", "ny"},
       {"a number taken",
-       [](TestCompany& company) { company.Rewrite(BankAccount({.last_number = "0001009"})); },
-       false},
+       [](TestCompany& company) { company.Rewrite(BankAccount({.last_number = "0001009"})); }, ""},
   };
-  for (const auto& [what, change, refused] : changes) {
+  for (const auto& [what, change, refusal, answers] : changes) {
     SCOPED_TRACE(what);
     TestCompany company;
     DeliverABatch(company);
     Station station{company};
     station.block.RunParameter = "0";
     station.StartChain("XFERSIN");
-    station.Type("<Enter>y<Enter>");  // prints, confirms and passes the warning of 0999.00
+    station.Type("<Enter>");
+    station.Type(answers);    // prints as often as it is told that the list was not right
+    station.Type("<Enter>");  // passes the warning of 0999.00
     ASSERT_THAT(station.Text(), HasSubstr("Press <Enter> to post AR and AP"));
     change(company);
     const std::vector<std::string> books = Books(company);
     station.Type("<Enter>");
-    if (refused) {
-      EXPECT_EQ(Trim(station.Row(25)), ChangedSinceListed);
+    if (!refusal.empty()) {
+      EXPECT_EQ(Trim(station.Row(25)), refusal);
       EXPECT_EQ(Books(company), books);
       continue;
     }

@@ -57,6 +57,7 @@ void TransfersReport::PrintReportBody() {
   listed_ = files_.transfer_in.Stamp();
   listed_accounts_ = files_.control.Stamp();
   BadAccountCount = 0;
+  lost_accounts_.clear();
   PrintPageHeading();
   ForEachToPrint(files_.transfer_in, [this](const TransferInRecord& record) {
     if (group_ && group_->account != record.BankGlAccount()) PrintGroupTotals();

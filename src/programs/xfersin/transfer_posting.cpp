@@ -86,12 +86,12 @@ void TransferPosting::ConfirmAndPost() {
   constexpr std::string_view Question = "Press <Enter> to post AR and AP,  Press <Esc> to abort.";
   if (console_.ShowMessageAndWait(Question) == KeyEsc) return;
   run_.runtime.dos.SetFileHandleCount(EnlargedHandleCount);
-  const bool posted = PostTransfers();
+  const std::string_view refusal = PostTransfers();
   OnCloseFiles();
-  if (!posted) {
+  if (!refusal.empty()) {
     console_.ShowNewScreen();  // nothing was posted
     console_.Beep();
-    if (console_.ShowMessageAndWait(ChangedSinceListed) == KeyEsc) return;
+    if (console_.ShowMessageAndWait(refusal) == KeyEsc) return;
     PrepareTransferReport();
   }
 
@@ -103,7 +103,7 @@ void TransferPosting::ConfirmAndPost() {
   console_.WaitForKey();
 }
 
-bool TransferPosting::PostTransfers() {
+std::string_view TransferPosting::PostTransfers() {
   console_.ShowNewScreen();
   console_.PrintAt(ProgressRow, 22, "Posting transaction  ");
   ApplyOpToFiles(OpOpen, {&files_.control, &files_.master, &files_.history, &files_.transfer_in,
@@ -113,10 +113,11 @@ bool TransferPosting::PostTransfers() {
   PostingLock lock{files_.gateway, station_, {&files_.master, &files_.history}};
   lock.LockPostingFiles();
   const bool listed = !block_.ListedPostFile.empty();
-  if (listed && !IsAsListed()) {
+  const std::string_view refusal = listed ? WhyNotAsListed() : "";
+  if (!refusal.empty()) {
     lock.ReleasePostingFiles();
     station_.CloseStationRecord();
-    return false;
+    return refusal;
   }
   ForEachRecord(files_.transfer_in, [&](const TransferInRecord& transfer) {
     if (files_.ReadBankAccount(transfer.BankGlAccount()) == StatusOk) TakeIn(transfer);
@@ -125,16 +126,17 @@ bool TransferPosting::PostTransfers() {
   if (listed) files_.CreateFile(files_.transfer_in, files_.transfer_in.DictionaryName());
   lock.ReleasePostingFiles();
   station_.CloseStationRecord();
-  return true;
+  return {};
 }
 
 // Under the lock, so that nothing can be delivered, and no bank account added or removed, between
 // this look and the posting. Each delivery must be as listed, and go where the list said: into its
-// bank account, or lost for want of one.
-bool TransferPosting::IsAsListed() {
-  if (block_.ListedPostFile != files_.transfer_in.Stamp()) return false;
-  return block_.ListedBankAccounts == files_.control.Stamp() ||
-         block_.ListedLostAccounts == LostAccounts();
+// bank account, or lost for want of one. Says which of these no longer holds, if one doesn't.
+std::string_view TransferPosting::WhyNotAsListed() {
+  if (block_.ListedPostFile != files_.transfer_in.Stamp()) return ChangedSinceListed;
+  const bool as_listed = block_.ListedBankAccounts == files_.control.Stamp() ||
+                         block_.ListedLostAccounts == LostAccounts();
+  return as_listed ? "" : AccountsChangedSinceListed;
 }
 
 // The accounts of CBPOST that are not bank accounts, in the order in which the list named them.

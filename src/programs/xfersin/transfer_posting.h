@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "files/data_files.h"
 #include "files/station_file.h"
 #include "frame/program.h"
@@ -12,7 +14,8 @@ namespace checkbook {
 //
 // A post record leaves CBPOST in the unit of work that takes it in, so that happens exactly once.
 // The records of unknown accounts, of which the printed report has warned, are dropped at the end.
-// If CBPOST has changed since that report, nothing is taken in, and it is listed again. Without a
+// If CBPOST has changed since that report, or a bank account was set up or removed so that a
+// record would go elsewhere than it said, nothing is taken in, and it is listed again. Without a
 // report, as when the step is started by hand, the records of unknown accounts stay for the next.
 class TransferPosting final : public FunctionProgram {
  public:
@@ -26,9 +29,11 @@ class TransferPosting final : public FunctionProgram {
   [[noreturn]] void RunTransferPosting();
   [[noreturn]] void PrepareTransferReport();
   void ConfirmAndPost();
-  bool PostTransfers();  // false when CBPOST is no longer as listed, and nothing was taken in
+  // Empty once it has taken in; else why nothing was, when the deliveries or the accounts that
+  // they go to are no longer as listed.
+  std::string_view PostTransfers();
   void TakeIn(const TransferInRecord& transfer);
-  bool IsAsListed();
+  std::string_view WhyNotAsListed();  // empty when all is as listed
   std::string LostAccounts();
   bool IsOnFile(const CheckbookMasterRecord& item);
   void ClearVoidedCheck(const CheckbookMasterRecord& void_item);
