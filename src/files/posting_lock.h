@@ -17,7 +17,7 @@ inline constexpr std::string_view ChangedSinceListed =
 // What a take-in of payables and receivables says when a bank account was set up or removed since
 // its list, so that a delivery would no longer go where the list said.
 inline constexpr std::string_view AccountsChangedSinceListed =
-    "Bank accounts changed since the list: nothing was posted.  <Enter> lists again.";
+    "Bank accounts changed: nothing was posted.  Press <Enter> to list again.";
 
 // A posting's hold on its files: between LockPostingFiles and ReleasePostingFiles no other station
 // writes, and the posting's writes are one storage transaction. Never wait for a key meanwhile.
