@@ -83,6 +83,17 @@ class MonthEndTest : public testing::Test {
     ASSERT_THAT(station_.Row(25), HasSubstr("Press <Enter> to reconcile"));
   }
 
+  // The Enter that ReachTheClose awaits closes March, with the reports printed once.
+  void ExpectClosedAtTheFirstRound() {
+    station_.Type("<Enter>");
+    ASSERT_EQ(station_.Next(), MenuProgram) << station_.Text();
+    EXPECT_THAT(station_.HandOvers(),
+                ElementsAre("KVOROPTS", "CLEARING", "FINALIZE", "CSHALL", "FINALIZE", "PROOFRPT",
+                            "FINALIZE", "SETTLIST", "FINALIZE", MenuProgram));
+    EXPECT_EQ(Trim(Account().CheckbookBalance()), "1200.00");
+    EXPECT_EQ(Account().StatementDate(), "880331");
+  }
+
   // Payables deliver, and another station takes in what they delivered.
   void TakeInAtAnotherStation(const TransferInRecord& delivery) {
     Station payables{company_, 2};
@@ -195,14 +206,7 @@ TEST_F(MonthEndTest, WorkOnAnotherAccountLetsTheCloseThrough) {
       PostRecord({.account = "1010.00", .kind = "WR", .number = "0005001"})));
   company_.Add(Item({.account = "1010.00", .number = "0001009", .flags = "NN "}));
   company_.Rewrite(BankAccount({.account = "1010.00", .last_number = "0001009"}));
-
-  station_.Type("<Enter>");
-  ASSERT_EQ(station_.Next(), MenuProgram) << station_.Text();
-  EXPECT_THAT(station_.HandOvers(),
-              ElementsAre("KVOROPTS", "CLEARING", "FINALIZE", "CSHALL", "FINALIZE", "PROOFRPT",
-                          "FINALIZE", "SETTLIST", "FINALIZE", MenuProgram));
-  EXPECT_EQ(Trim(Account().CheckbookBalance()), "1200.00");
-  EXPECT_EQ(Account().StatementDate(), "880331");
+  ExpectClosedAtTheFirstRound();
 }
 
 // Meanwhile a clerk enters a deposit of today in the same account, and a check dated after the
@@ -214,14 +218,7 @@ TEST_F(MonthEndTest, ItemsAfterTheStatementLetTheCloseThrough) {
   company_.Rewrite(BankAccount({.last_number = "0001009"}));
   ASSERT_NO_FATAL_FAILURE(
       TakeInAtAnotherStation(PostRecord({.kind = "WR", .number = "0005001", .date = "880401"})));
-
-  station_.Type("<Enter>");
-  ASSERT_EQ(station_.Next(), MenuProgram) << station_.Text();
-  EXPECT_THAT(station_.HandOvers(),
-              ElementsAre("KVOROPTS", "CLEARING", "FINALIZE", "CSHALL", "FINALIZE", "PROOFRPT",
-                          "FINALIZE", "SETTLIST", "FINALIZE", MenuProgram));
-  EXPECT_EQ(Trim(Account().CheckbookBalance()), "1200.00");
-  EXPECT_EQ(Account().StatementDate(), "880331");
+  ASSERT_NO_FATAL_FAILURE(ExpectClosedAtTheFirstRound());
   std::vector<std::string> open_after;
   for (const CheckbookMasterRecord& item : company_.All<CheckbookMasterRecord>()) {
     if (item.TransactionDate() > "880331" && !item.IsCounted())
