@@ -153,6 +153,20 @@ TEST_F(DwentryTest, TwoStationsThatWereProposedOneNumberBothGetThrough) {
   EXPECT_EQ(LastNumber(), "0001003");
 }
 
+// Payables and receivables deliver items under numbers of their own, and leave the account's last
+// one where it was.
+TEST_F(DwentryTest, ProposesNoNumberThatAnItemOfTheClassHolds) {
+  company.Add(std::vector{Item({.kind = "DA", .number = "0001002"}),
+                          Item({.kind = "DA", .number = "0001003"})});
+  Open("<F1>w<Enter*2>");
+  EXPECT_EQ(Number(), "0001002");
+  Open("<F1>" + Header("d", "1") + Credit("4000", "1"));
+  EXPECT_EQ(Number(), "0001004");
+  station.Type("<F9>");
+  EXPECT_EQ(Entries().at(2).TransactionNumber(), "0001004");
+  EXPECT_EQ(LastNumber(), "0001004");
+}
+
 TEST_F(DwentryTest, WritingTheNumberBackUndoesNoOtherStationsChange) {
   for (const auto& [theirs, expected] : {std::pair{"0001001", "0001002"}, {"0002000", "0002000"}}) {
     Open("<F1>" + Header("d", "1") + "4000");

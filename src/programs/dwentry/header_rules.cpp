@@ -3,6 +3,7 @@
 #include "files/transaction_number.h"
 #include "frame/dates.h"
 #include "programs/dwentry/misc_entry_form.h"
+#include "programs/dwentry/misc_entry_store.h"
 
 namespace checkbook {
 
@@ -70,16 +71,24 @@ void MiscHeaderRules::ShowFields(int first, int last) const {
   for (int field = first; field <= last; ++field) form_.ShowFieldValue(field);
 }
 
-// The number is only proposed: it is taken when the entry is stored.
+// The number is only proposed: it is taken when the entry is stored. Payables and receivables
+// deliver items under numbers of their own without moving the account's last, so any number that
+// an item of the entry's class already holds is passed over.
 Refusal MiscHeaderRules::FillTransactionNumber() {
   if (!IsBlank(entry_.TransactionNumber())) return std::nullopt;
   DataFiles& files = context_.files;
   const bool on_file = files.ReadBankAccount(context_.account.BankGlAccount()) == StatusOk;
-  const std::int64_t last = WholeNumber(files.control.Record().NextTransactionNumber());
-  if (!on_file || last >= LastTransactionNumber) return "* Type a transaction number *";
-  new_transaction_number_ = ZeroFilled(last + 1, TransactionNumberWidth);
-  entry_.TransactionNumber() = new_transaction_number_;
-  return std::nullopt;
+  std::int64_t number = WholeNumber(files.control.Record().NextTransactionNumber());
+  MiscEntryStore store{files};
+  while (on_file && number < LastTransactionNumber) {
+    entry_.TransactionNumber() = ZeroFilled(++number, TransactionNumberWidth);
+    if (!store.AlreadyExists()) {
+      new_transaction_number_ = entry_.TransactionNumber().Text();
+      return std::nullopt;
+    }
+  }
+  entry_.TransactionNumber() = "";
+  return "* Type a transaction number *";
 }
 
 Refusal MiscHeaderRules::CheckAccountingPeriod() const {

@@ -217,8 +217,9 @@ void RecordTable::Invalidate() {
   ++version_;
   restamped_ = false;
   restamped_accounts_.clear();
-  // A rollback may have taken the stamps away again.
-  if (std::exchange(added_account_stamps_, false)) has_account_stamps_ = false;
+  // A rollback may have taken away the stamps that its transaction gave the file, even when they
+  // were found again after a unit inside it was rolled back.
+  has_account_stamps_ = false;
 }
 
 SqlStatement RecordTable::Sql(std::string_view text) const {
@@ -275,7 +276,7 @@ void RecordTable::RestampAccount(std::string_view image) {
 void RecordTable::RequireAccountStamps() {
   if (HasAccountStamps()) return;
   connection_.Execute(InSchema(AccountStampsSql, schema_));
-  has_account_stamps_ = added_account_stamps_ = true;
+  has_account_stamps_ = true;
 }
 
 }  // namespace checkbook

@@ -84,8 +84,7 @@ class RecordTable {
   bool restamped_ = false;  // in this transaction, and since the stamp was last read
 
   std::size_t account_length_;
-  bool has_account_stamps_ = false;
-  bool added_account_stamps_ = false;  // in this transaction, which may yet be rolled back
+  bool has_account_stamps_ = false;                        // until the table is next invalidated
   std::set<std::string, std::less<>> restamped_accounts_;  // as restamped_, for each account
 
   std::vector<SqlStatement> ascending_;  // for each key

@@ -32,6 +32,13 @@ class RecordStoreTest : public testing::Test {
   const std::string path_ = company_.Path();
   std::unique_ptr<RecordStore> store_ = OpenRecordStore(path_, path_);
   std::unique_ptr<RecordStore> other_ = OpenRecordStore(path_, path_, 0ms);
+
+  // As an older build made it, before accounts had stamps.
+  void MakeWithoutStampsOfAccounts(const std::string& name) const {
+    StoreFile{*store_, name}.Do(OpClose);
+    SqlConnection old{path_ + name + ".DAT", {}};
+    old.Execute("DROP TABLE accounts");
+  }
 };
 
 TEST_F(RecordStoreTest, BuildsKeysFromTheBufferWithoutReading) {
@@ -139,13 +146,9 @@ TEST_F(RecordStoreTest, AnAccountsStampChangesWithItsOwnRecordsAlone) {
 }
 
 // A file made before accounts had stamps goes by the whole file's stamp, until a write by any
-// station gives it theirs. A station that found none before sees them at its next write.
+// station gives it theirs. A station that found none before goes by them as soon as they are there.
 TEST_F(RecordStoreTest, AFileWithoutStampsOfAccountsGainsThemWithItsFirstWrite) {
-  StoreFile{*store_, "CBMAST"}.Do(OpClose);
-  {
-    SqlConnection old{path_ + "CBMAST.DAT", {}};
-    old.Execute("DROP TABLE accounts");
-  }
+  MakeWithoutStampsOfAccounts("CBMAST");
   StoreFile mine{*store_, "CBMAST"};
   StoreFile theirs{*other_, "CBMAST"};
   const FileStamp whole = store_->StampOfAccount("CBMAST", "1000.00");
@@ -156,8 +159,29 @@ TEST_F(RecordStoreTest, AFileWithoutStampsOfAccountsGainsThemWithItsFirstWrite) 
   EXPECT_NE(gained, whole);
   theirs.Do(OpInsert, Item({.account = "1010.00", .number = "2"}).Image().Text());
   EXPECT_EQ(other_->StampOfAccount("CBMAST", "1000.00"), gained);
+  EXPECT_EQ(store_->StampOfAccount("CBMAST", "1000.00"), gained);
   mine.Do(OpInsert, Item({}).Image().Text());
   EXPECT_NE(other_->StampOfAccount("CBMAST", "1000.00"), gained);
+}
+
+// Stamps that a unit gave the file go with its rollback, also when they were looked at after a
+// unit inside it was rolled back.
+TEST_F(RecordStoreTest, AFileWhoseFirstWriteIsRolledBackHasNoStampsOfAccountsAgain) {
+  MakeWithoutStampsOfAccounts("CBMAST");
+  StoreFile mine{*store_, "CBMAST"};
+  for (const bool inner_unit : {false, true}) {
+    SCOPED_TRACE(inner_unit ? "after an inner unit" : "alone");
+    store_->BeginUnit();
+    mine.Do(OpInsert, Item({}).Image().Text());
+    if (inner_unit) {
+      store_->BeginUnit();
+      mine.Do(OpInsert, Item({.number = "2"}).Image().Text());
+      store_->RollBackUnit();
+      EXPECT_NE(store_->StampOfAccount("CBMAST", "1000.00"), store_->StampOf("CBMAST"));
+    }
+    store_->RollBackUnit();
+    EXPECT_EQ(store_->StampOfAccount("CBMAST", "1000.00"), store_->StampOf("CBMAST"));
+  }
 }
 
 TEST_F(RecordStoreTest, AWalkHoldsNoLockAndIsFreshAfterAKeyWaitAndInAUnit) {
