@@ -155,15 +155,13 @@ TEST_F(DwentryTest, TwoStationsThatWereProposedOneNumberBothGetThrough) {
 
 // Payables and receivables deliver items under numbers of their own, and leave the account's last
 // one where it was.
-TEST_F(DwentryTest, ProposesNoNumberThatAnItemOfTheClassHolds) {
+TEST_F(DwentryTest, ProposesNoNumberThatAnItemOfTheAccountHolds) {
   company.Add(std::vector{Item({.kind = "DA", .number = "0001002"}),
-                          Item({.kind = "DA", .number = "0001003"})});
-  Open("<F1>w<Enter*2>");
-  EXPECT_EQ(Number(), "0001002");
+                          Item({.kind = "WR", .number = "0001003"})});
   Open("<F1>" + Header("d", "1") + Credit("4000", "1"));
   EXPECT_EQ(Number(), "0001004");
   station.Type("<F9>");
-  EXPECT_EQ(Entries().at(2).TransactionNumber(), "0001004");
+  EXPECT_EQ(Entries().at(1).TransactionNumber(), "0001004");
   EXPECT_EQ(LastNumber(), "0001004");
 }
 

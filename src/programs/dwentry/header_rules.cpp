@@ -73,7 +73,7 @@ void MiscHeaderRules::ShowFields(int first, int last) const {
 
 // The number is only proposed: it is taken when the entry is stored. Payables and receivables
 // deliver items under numbers of their own without moving the account's last, so any number that
-// an item of the entry's class already holds is passed over.
+// an item of the account already holds, in either class, is passed over.
 Refusal MiscHeaderRules::FillTransactionNumber() {
   if (!IsBlank(entry_.TransactionNumber())) return std::nullopt;
   DataFiles& files = context_.files;
@@ -82,7 +82,7 @@ Refusal MiscHeaderRules::FillTransactionNumber() {
   MiscEntryStore store{files};
   while (on_file && number < LastTransactionNumber) {
     entry_.TransactionNumber() = ZeroFilled(++number, TransactionNumberWidth);
-    if (!store.AlreadyExists()) {
+    if (!store.NumberIsHeld()) {
       new_transaction_number_ = entry_.TransactionNumber().Text();
       return std::nullopt;
     }

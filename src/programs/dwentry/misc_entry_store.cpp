@@ -25,6 +25,17 @@ bool MiscEntryStore::AlreadyExists() {
   return exists;
 }
 
+bool MiscEntryStore::NumberIsHeld() {
+  const CheckbookMasterRecord typed = entry_;
+  bool held = false;
+  for (const std::string_view entry_class : {"D", "W"}) {
+    entry_.EntryClass() = entry_class;
+    held = held || CallEntryMasterFile(OpGetEqual) == StatusOk;
+    entry_ = typed;
+  }
+  return held;
+}
+
 EntryLines MiscEntryStore::ReadLines() {
   EntryLines lines;
   ForEachUnpostedLine(files_, entry_,

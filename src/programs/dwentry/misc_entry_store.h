@@ -30,6 +30,9 @@ class MiscEntryStore {
   // Whether an item has this one's account, class and number. The buffer stays as it is.
   bool AlreadyExists();
 
+  // Whether an item of this one's account, of either class, has its number. Likewise.
+  bool NumberIsHeld();
+
   EntryLines ReadLines();
 
   // Adds the entry, and keeps `issued_number`, unless it is empty, as the account's last. Adds
