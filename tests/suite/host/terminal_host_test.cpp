@@ -162,6 +162,21 @@ TEST_F(RealTerminal, IsRestoredBeforeAFaultEndsCheckbookOpen) {
   }
 }
 
+// As a shell leaves it, a signal that was ignored when the station began stays ignored, by
+// `checkbook open` and by the programs that it runs, and the station goes on.
+TEST_F(RealTerminal, ASignalIgnoredAtTheStartStaysIgnored) {
+  terminal.Run(Join("(trap '' ABRT HUP INT TERM; exec checkbook open ", company.Path(), ")"));
+  terminal.WaitFor(MenuLegend);
+  const int processes[] = {terminal.ProgramProcess(), terminal.CommandProcess()};
+  for (const int process : processes) {
+    for (const int signal : {SIGABRT, SIGHUP, SIGINT, SIGTERM}) kill(process, signal);
+  }
+  terminal.Type("s");
+  terminal.WaitFor("Payroll");
+  terminal.Type("<Esc><Esc>");
+  ExpectEnd(0);
+}
+
 TEST_F(RealTerminal, AFileSizeLimitIsAFullDiskToAPosting) {
   company.Add(PostRecord());
   terminal.Run(Join("(ulimit -f 16; checkbook open ", company.Path(), ")"));  // 8 KiB
