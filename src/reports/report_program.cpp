@@ -114,6 +114,9 @@ void ReportProgram::OpenReportOutput() {
 void ReportProgram::EndReport() {
   PrintPageFoot();
   print_notice_ = output_->Finish();
+  // The job is handed to the print command, which may take long while the screen still offers to
+  // terminate the printing. A key pressed meanwhile answers nothing that comes after.
+  if (!ToScreen()) console_.FlushKeys();
 }
 
 void ReportProgram::OpenFiles(std::initializer_list<KeyedFile*> files) {

@@ -1,5 +1,10 @@
 #include "support/tmux_terminal.h"
 
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -124,6 +129,18 @@ std::string TmuxTerminal::Text() const {
 std::string TmuxTerminal::ColouredText() const { return Tmux({"capture-pane", "-p", "-e"}); }
 
 bool TmuxTerminal::IsRestored() const { return Modes() == shell_modes_; }
+
+bool TmuxTerminal::HoldsUnreadKeys() const {
+  std::string device = Tmux({"display-message", "-p", "#{pane_tty}"});
+  device.resize(std::min(device.find('\n'), device.size()));
+  const int terminal = open(device.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  int unread = 0;
+  if (terminal >= 0) {
+    ioctl(terminal, FIONREAD, &unread);
+    close(terminal);
+  }
+  return unread > 0;
+}
 
 int TmuxTerminal::CommandProcess() const {
   return ChildOf(WholeNumber(Tmux({"display-message", "-p", "#{pane_pid}"})));

@@ -47,6 +47,9 @@ class TmuxTerminal {
   // Whether modes, cursor, keypad and screen are the shell's again. Call it after WaitForExit.
   bool IsRestored() const;
 
+  // Whether keys that were sent wait in the terminal, not yet read by the program.
+  bool HoldsUnreadKeys() const;
+
   // The process that the shell started, and the one that runs its programs.
   int CommandProcess() const;
   int ProgramProcess() const;

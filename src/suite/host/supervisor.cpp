@@ -67,7 +67,9 @@ class FaultGuard {
     action.sa_handler = OnFault;
     for (const int fault : FaultSignals) sigaddset(&action.sa_mask, fault);
     for (std::size_t at = 0; at < FaultSignals.size(); ++at) {
-      sigaction(FaultSignals[at], &action, &fault_cleanup.earlier[at]);
+      sigaction(FaultSignals[at], nullptr, &fault_cleanup.earlier[at]);
+      if (fault_cleanup.earlier[at].sa_handler == SIG_IGN) continue;
+      sigaction(FaultSignals[at], &action, nullptr);
     }
   }
   FaultGuard(const FaultGuard&) = delete;
@@ -99,11 +101,16 @@ class FaultGuard {
   }
 };
 
-// Without reaping the child, so that its number stays its own.
+// Without reaping the child, so that its number stays its own. A child that is gone already was
+// killed, and reaped, by the FaultGuard's handler.
 bool HasEnded(pid_t child, siginfo_t& end, int options) {
   end = {};
-  return waitid(P_PID, static_cast<id_t>(child), &end, WEXITED | WNOWAIT | options) != 0 ||
-         end.si_pid != 0;
+  if (waitid(P_PID, static_cast<id_t>(child), &end, WEXITED | WNOWAIT | options) == 0) {
+    return end.si_pid != 0;
+  }
+  end.si_code = CLD_KILLED;
+  end.si_status = SIGKILL;
+  return true;
 }
 
 Ending AwaitEnd(pid_t child) {
@@ -147,6 +154,9 @@ Ending RunInFullScreen(std::string_view program, const Parcel& parcel, const Des
 sigset_t AwaitedSignals() {
   sigset_t awaited = EndingSignals();
   for (const int fault : FaultSignals) sigdelset(&awaited, fault);
+  for (int number = 1; number <= SIGRTMAX; ++number) {
+    if (IsIgnored(number)) sigdelset(&awaited, number);
+  }
   sigaddset(&awaited, SIGCHLD);
   sigaddset(&awaited, SIGTSTP);
   return awaited;

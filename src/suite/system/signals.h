@@ -30,6 +30,13 @@ inline sigset_t EndingSignals() {
   return set;
 }
 
+// Whether the signal is ignored. One that was ignored when `checkbook open` began stays so, as a
+// shell leaves it, there and in the programs that it starts, which inherit that through exec.
+inline bool IsIgnored(int number) {
+  struct sigaction current {};
+  return sigaction(number, nullptr, &current) == 0 && current.sa_handler == SIG_IGN;
+}
+
 // A write past the limit of RLIMIT_FSIZE then fails with EFBIG, which is a full disk, and does not
 // kill the process. The programs that it starts inherit this.
 inline void IgnoreFileSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }

@@ -70,11 +70,19 @@ void DrawImage(const ScreenImage& image) {
 // starts up, and learns what the terminal shows, with its output thrown away.
 Display::Display(const TerminalState& found) : output_{std::fopen("/dev/null", "we"), std::fclose} {
   ChooseUtf8();
+  // Its handlers would restore the terminal, which is not ours to do. So these signals keep the
+  // course they had: the default, or ignored when they were ignored as the station began.
+  constexpr std::array TerminatingSignals = {SIGINT, SIGTERM};
+  std::array<struct sigaction, TerminatingSignals.size()> earlier{};
+  for (std::size_t at = 0; at < earlier.size(); ++at) {
+    sigaction(TerminatingSignals[at], nullptr, &earlier[at]);
+  }
   if (!output_ || newterm(nullptr, output_.get(), stdin) == nullptr) {
     throw CommandError{"the terminal cannot be used"};
   }
-  // Its handlers would restore the terminal, which is not ours to do.
-  for (const int number : {SIGINT, SIGTERM}) std::signal(number, SIG_DFL);
+  for (std::size_t at = 0; at < earlier.size(); ++at) {
+    sigaction(TerminatingSignals[at], &earlier[at], nullptr);
+  }
   start_color();
   noecho();
   typeahead(-1);

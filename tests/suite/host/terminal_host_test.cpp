@@ -162,6 +162,51 @@ TEST_F(RealTerminal, IsRestoredBeforeAFaultEndsCheckbookOpen) {
   }
 }
 
+// As a shell leaves it, a signal that was ignored when the station began stays ignored, by
+// `checkbook open` and by the programs that it runs, and the station goes on.
+TEST_F(RealTerminal, ASignalIgnoredAtTheStartStaysIgnored) {
+  terminal.Run(Join("(trap '' ABRT HUP INT TERM; exec checkbook open ", company.Path(), ")"));
+  terminal.WaitFor(MenuLegend);
+  const int processes[] = {terminal.ProgramProcess(), terminal.CommandProcess()};
+  for (const int process : processes) {
+    for (const int signal : {SIGABRT, SIGHUP, SIGINT, SIGTERM}) kill(process, signal);
+  }
+  terminal.Type("s");
+  terminal.WaitFor("Payroll");
+  terminal.Type("<Esc><Esc>");
+  ExpectEnd(0);
+}
+
+// While the print command runs, the screen still offers <Esc> to terminate the printing. A key
+// pressed then is not taken by the menu that follows.
+TEST_F(RealTerminal, AKeyPressedWhileTheJobIsPrintedAnswersNoLaterScreen) {
+  const std::string printing = company.Path() + "printing";
+  const std::string printed = company.Path() + "printed";
+  company.settings.print_command = company.Path() + "print";
+  WriteFile(company.settings.print_command, Join("#!/bin/sh\ntouch ", printing, "\nuntil [ -e ",
+                                                 printed, " ]; do sleep 0.01; done\n"));
+  std::filesystem::permissions(company.settings.print_command, std::filesystem::perms::owner_all);
+  WriteCompanySettings(company.Path(), company.settings);
+  const auto waited_for = [](const auto& condition) {
+    return RetryFor(std::chrono::seconds{30}, condition);
+  };
+
+  OpenMenu();
+  terminal.Type("t");
+  terminal.WaitFor("Destination");
+  terminal.Type("<Enter><Enter>p<Enter>");
+  ASSERT_TRUE(waited_for([&] { return std::filesystem::exists(printing); }));
+  terminal.Type("<Esc>");
+  ASSERT_TRUE(waited_for([&] { return terminal.HoldsUnreadKeys(); }));
+  WriteFile(printed, "");
+  terminal.WaitFor(MenuLegend);
+  terminal.Type("s");
+  terminal.WaitFor("Payroll");
+  terminal.Type("<Esc><Esc>");
+  ExpectEnd(0);
+  EXPECT_EQ(company.PrintJobs().size(), 1);
+}
+
 TEST_F(RealTerminal, AFileSizeLimitIsAFullDiskToAPosting) {
   company.Add(PostRecord());
   terminal.Run(Join("(ulimit -f 16; checkbook open ", company.Path(), ")"));  // 8 KiB
