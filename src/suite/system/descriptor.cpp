@@ -53,6 +53,18 @@ bool KernelRefusesLinksOnTheWay() {
   return true;
 }
 
+// A link in place of the name fails with ELOOP, as with openat2. Opened only as a place (O_PATH),
+// a link would be opened itself, and is not a folder.
+int OpenInFolder(int folder, const std::string& name, int flags) {
+  const int file = openat(folder, name.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, NewFileModes);
+  struct stat facts {};
+  if (file < 0 && errno == ENOTDIR &&
+      fstatat(folder, name.c_str(), &facts, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(facts.st_mode)) {
+    errno = ELOOP;
+  }
+  return file;
+}
+
 // Without openat2 the path is walked a folder at a time, each opened without following a link. A
 // link in place of a folder then fails as it would with openat2.
 int OpenFolderByFolder(const std::string& path, int flags) {
@@ -73,17 +85,11 @@ int OpenFolderByFolder(const std::string& path, int flags) {
     const std::string part{rest.substr(0, slash)};
     rest.remove_prefix(slash + 1);
     if (part.empty()) continue;
-    const int next = openat(folder, part.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    struct stat facts {};
-    if (next < 0 && errno == ENOTDIR &&
-        fstatat(folder, part.c_str(), &facts, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(facts.st_mode)) {
-      errno = ELOOP;
-    }
+    const int next = OpenInFolder(folder, part, O_PATH | O_DIRECTORY);
     step(next);
     if (next < 0) return -1;
   }
-  const std::string last = rest.empty() ? "." : std::string{rest};
-  const int file = openat(folder, last.c_str(), flags | O_NOFOLLOW, NewFileModes);
+  const int file = OpenInFolder(folder, rest.empty() ? "." : std::string{rest}, flags);
   step(file);
   return file;
 }
@@ -117,15 +123,17 @@ Descriptor::~Descriptor() {
 }
 
 Descriptor Descriptor::TryOpen(const std::string& path, int flags) {
-  // Without waiting: a FIFO would not open until somebody came to its other end.
-  Descriptor file{OpenWithoutLinks(path, flags | O_NONBLOCK)};
+  // Without waiting: a FIFO would not open until somebody came to its other end. Opened only as a
+  // place, nothing is opened at all, and openat2 takes no other flags.
+  const bool as_place = (flags & O_PATH) != 0;
+  Descriptor file{OpenWithoutLinks(path, as_place ? flags : flags | O_NONBLOCK)};
   struct stat facts {};
   if (!file.IsOpen() || fstat(file.number_, &facts) != 0) return Descriptor{};
   if (!S_ISREG(facts.st_mode) && !S_ISDIR(facts.st_mode)) {
     errno = ENXIO;
     return Descriptor{};
   }
-  if ((flags & O_NONBLOCK) == 0)
+  if (!as_place && (flags & O_NONBLOCK) == 0)
     fcntl(file.number_, F_SETFL, fcntl(file.number_, F_GETFL) & ~O_NONBLOCK);
   return file;
 }
