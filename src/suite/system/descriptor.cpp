@@ -116,6 +116,36 @@ std::string RefusedLink(const std::string& path) {
   return whole.filename().string();
 }
 
+// Somebody else put the link or FIFO there, so the user is told which file it is.
+[[noreturn]] void RaiseWhyNotOpened(const std::string& path) {
+  if (errno == ELOOP) throw RunTimeError{ErrorAccessDenied, RefusedLink(path)};
+  if (errno == ENXIO) {
+    throw RunTimeError{ErrorAccessDenied, std::filesystem::path{path}.filename().string()};
+  }
+  throw RunTimeError{ErrorNumberOf(errno)};
+}
+
+// Without a final "/", since that would make the folder its own parent.
+std::filesystem::path NameOf(const std::string& path) {
+  std::string_view name{path};
+  while (name.size() > 1 && name.ends_with('/')) name.remove_suffix(1);
+  return name;
+}
+
+std::string ParentOf(const std::filesystem::path& name) {
+  return name.has_parent_path() ? name.parent_path().string() : ".";
+}
+
+// Gives what was just made in `folder` the group's part of `modes`, which the umask may have taken
+// away, when the group may write the folder. False, with `errno`, when that fails.
+bool ShareAsFolder(const Descriptor& made, const Descriptor& folder, mode_t modes) {
+  struct stat facts {};
+  if (fstat(folder.Number(), &facts) != 0) return false;
+  if ((facts.st_mode & S_IWGRP) == 0) return true;
+  return fstat(made.Number(), &facts) == 0 &&
+         fchmod(made.Number(), (facts.st_mode & 07777) | (modes & S_IRWXG)) == 0;
+}
+
 }  // namespace
 
 Descriptor::~Descriptor() {
@@ -140,13 +170,28 @@ Descriptor Descriptor::TryOpen(const std::string& path, int flags) {
 
 Descriptor Descriptor::Open(const std::string& path, int flags) {
   Descriptor file = TryOpen(path, flags);
-  if (file.IsOpen()) return file;
-  // Somebody else put the link or FIFO there, so the user is told which file it is.
-  if (errno == ELOOP) throw RunTimeError{ErrorAccessDenied, RefusedLink(path)};
-  if (errno == ENXIO) {
-    throw RunTimeError{ErrorAccessDenied, std::filesystem::path{path}.filename().string()};
+  if (!file.IsOpen()) RaiseWhyNotOpened(path);
+  return file;
+}
+
+Descriptor Descriptor::TryOpenShared(const std::string& path, int flags) {
+  for (;;) {
+    Descriptor made = TryOpen(path, flags | O_CREAT | O_EXCL);
+    if (made.IsOpen()) {
+      const Descriptor folder = TryOpen(ParentOf(NameOf(path)), O_PATH | O_DIRECTORY);
+      if (folder.IsOpen() && ShareAsFolder(made, folder, NewFileModes)) return made;
+      return Descriptor{};
+    }
+    if (errno != EEXIST) return made;
+    Descriptor found = TryOpen(path, flags);
+    if (found.IsOpen() || errno != ENOENT) return found;  // else removed meanwhile, and made again
   }
-  throw RunTimeError{ErrorNumberOf(errno)};
+}
+
+Descriptor Descriptor::OpenShared(const std::string& path, int flags) {
+  Descriptor file = TryOpenShared(path, flags);
+  if (!file.IsOpen()) RaiseWhyNotOpened(path);
+  return file;
 }
 
 std::string Descriptor::ReadAll(std::size_t most_bytes) const {
@@ -184,6 +229,16 @@ void Descriptor::Sync() const {
 bool Descriptor::Lock(LockKind kind, std::chrono::milliseconds patience) const {
   const int operation = (kind == LockKind::Shared ? LOCK_SH : LOCK_EX) | LOCK_NB;
   return RetryFor(patience, [&] { return flock(number_, operation) == 0; });
+}
+
+void MakeSharedFolder(const std::string& path) {
+  const std::filesystem::path name = NameOf(path);
+  const Descriptor folder = Descriptor::TryOpen(ParentOf(name), O_PATH | O_DIRECTORY);
+  if (!folder.IsOpen() || mkdirat(folder.Number(), name.filename().c_str(), NewFolderModes) != 0) {
+    return;
+  }
+  const Descriptor made = Descriptor::TryOpen(name, O_RDONLY | O_DIRECTORY);
+  if (made.IsOpen()) ShareAsFolder(made, folder, NewFolderModes);
 }
 
 int RemoveFile(const std::string& path) {
