@@ -67,26 +67,57 @@ void RefuseFolderOfOthers(const std::string& data_path, const struct stat& facts
   }
 }
 
-// Made first and judged after, by what was opened: a folder that somebody else made there just
-// before our mkdir is no more ours than one that was there all along. Only a real path comes here,
-// or a name in the current folder, so a link in its place was put there meanwhile, and is refused
-// as it is opened.
-void MakeEmptyFolder(const std::string& data_path) {
-  // The folders on the way that are made here are made as the company's own, so that no others may
-  // move the company away and put another in its place.
-  fs::path on_the_way;
-  for (const fs::path& part : fs::path{data_path}.parent_path()) {
+const char* WhyNotOpened() {
+  return errno == ELOOP ? "refused, as it is a symbolic link" : std::strerror(errno);
+}
+
+// Only to make the next folder in it, or to judge it.
+Descriptor OpenFolder(const fs::path& path) {
+  Descriptor folder = Descriptor::TryOpen(path.empty() ? "." : path.string(), O_PATH | O_DIRECTORY);
+  if (!folder.IsOpen()) throw CommandError{Join(path.string(), ": ", WhyNotOpened())};
+  return folder;
+}
+
+// The folders on the way to the company that were there before are the user's choice. Those that
+// are missing are made as the company's own, so that no others may move the company away and put
+// another in its place; one that somebody else makes just before our mkdir is no more ours than a
+// company folder of theirs would be, and is judged as one. Each is made in its parent as that was
+// opened, and all are reached through no link: only a real path comes here, or a name in the
+// current folder, so a link on the way was put there meanwhile. Returns the last of them.
+Descriptor MakeFoldersOnTheWay(const fs::path& way) {
+  fs::path on_the_way = way.root_path();
+  Descriptor parent = OpenFolder(on_the_way);
+  for (const fs::path& part : way.relative_path()) {
     on_the_way /= part;
-    if (mkdir(on_the_way.c_str(), NewFolderModes) != 0 && errno != EEXIST) {
+    Descriptor folder = Descriptor::TryOpen(on_the_way, O_PATH | O_DIRECTORY);
+    const bool missing = !folder.IsOpen() && errno == ENOENT;
+    const bool raced = missing && mkdirat(parent.Number(), part.c_str(), NewFolderModes) != 0;
+    if (raced && errno != EEXIST) {
       throw CommandError{Join(on_the_way.string(), ": ", std::strerror(errno))};
     }
+    parent = folder.IsOpen() ? std::move(folder) : OpenFolder(on_the_way);
+    struct stat facts {};
+    if (raced && fstat(parent.Number(), &facts) == 0) {
+      RefuseFolderOfOthers(on_the_way.string(), facts);
+    }
+  }
+  return parent;
+}
+
+// Made first and judged after, by what was opened: a folder that somebody else made there just
+// before our mkdir is no more ours than one that was there all along. A link in its place was put
+// there meanwhile too, and is refused as it is opened.
+void MakeEmptyFolder(const std::string& data_path) {
+  const fs::path company = fs::path{data_path}.parent_path();  // without the final "/"
+  const Descriptor parent = MakeFoldersOnTheWay(company.parent_path());
+  if (mkdirat(parent.Number(), company.filename().c_str(), NewFolderModes) != 0 &&
+      errno != EEXIST) {
+    throw CommandError{Join(data_path, ": ", std::strerror(errno))};
   }
   const Descriptor folder = Descriptor::TryOpen(data_path, O_RDONLY | O_DIRECTORY);
   struct stat facts {};
   if (!folder.IsOpen() || fstat(folder.Number(), &facts) != 0) {
-    const char* const why =
-        errno == ELOOP ? "refused, as it is a symbolic link" : std::strerror(errno);
-    throw CommandError{Join(data_path, ": ", why)};
+    throw CommandError{Join(data_path, ": ", WhyNotOpened())};
   }
   RefuseFolderOfOthers(data_path, facts);
   std::error_code error;

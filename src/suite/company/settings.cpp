@@ -1,8 +1,5 @@
 #include "suite/company/settings.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-
 #include "frame/text.h"
 #include "runtime/keyboard.h"
 #include "suite/system/descriptor.h"
@@ -50,11 +47,9 @@ HandOverBlock NewHandOverBlock(const CompanySettings& settings, const std::strin
   if (settings.network) {
     const std::string station = ZeroFilled(station_number, 3);
     block.WorkPath += Join("stations/", station, '/');
-    // Made through no link in place of "stations"; the first work file reports a folder that could
-    // not be made, and the command line a link.
-    mkdir((data_path + "stations").c_str(), NewFolderModes);
-    const Descriptor stations = Descriptor::TryOpen(data_path + "stations", O_RDONLY | O_DIRECTORY);
-    if (stations.IsOpen()) mkdirat(stations.Number(), station.c_str(), NewFolderModes);
+    // The first work file reports a folder that could not be made, and the command line a link.
+    MakeSharedFolder(data_path + "stations");
+    MakeSharedFolder(block.WorkPath);
   }
   return block;
 }

@@ -1,7 +1,6 @@
 #include "suite/company/station_number.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
@@ -17,7 +16,7 @@ constexpr int MaxStations = 999;
 
 // A link in place of the locks folder is named, as the programs name it, and not the lock below it.
 Descriptor OpenLockFile(const std::string& path) {
-  Descriptor file = Descriptor::TryOpen(path, O_RDWR | O_CREAT);
+  Descriptor file = Descriptor::TryOpenShared(path, O_RDWR);
   if (file.IsOpen()) return file;
   const int system_error = errno;
   const std::string folder = path.substr(0, path.rfind('/'));
@@ -32,7 +31,7 @@ Descriptor OpenLockFile(const std::string& path) {
 
 StationNumber::StationNumber(const std::string& data_path, bool network) {
   const std::string folder = data_path + "locks/";
-  mkdir(folder.c_str(), NewFolderModes);
+  MakeSharedFolder(folder);
 
   // A lock of its own, since the setting may have been changed while others are at work.
   company_lock_ = OpenLockFile(folder + "stations");

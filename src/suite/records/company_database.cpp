@@ -1,7 +1,6 @@
 #include "suite/records/company_database.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 
 #include <cassert>
 #include <filesystem>
@@ -168,7 +167,7 @@ void CompanyDatabase::PrepareToWrite() {
       connection_.Execute(
           "CREATE TABLE IF NOT EXISTS main.turn (unused); PRAGMA main.synchronous = OFF");
     });
-    mkdir((data_path_ + "locks").c_str(), NewFolderModes);
+    MakeSharedFolder(data_path_ + "locks");
     has_written_ = true;
   }
   for (auto& [name, attachment] : attachments_) {
@@ -182,7 +181,7 @@ void CompanyDatabase::PrepareToWrite() {
 // go again before it.
 void CompanyDatabase::TakeTurn() {
   PrepareToWrite();
-  const Descriptor queue = Descriptor::Open(data_path_ + "locks/write-queue", O_RDWR | O_CREAT);
+  const Descriptor queue = Descriptor::OpenShared(data_path_ + "locks/write-queue", O_RDWR);
   if (!queue.Lock(LockKind::Exclusive, patience_)) throw RunTimeError{ErrorFileBusy};
   connection_.Execute("BEGIN");
   try {

@@ -53,6 +53,18 @@ bool KernelRefusesLinksOnTheWay() {
   return true;
 }
 
+// A link in place of the name fails with ELOOP, as with openat2. Opened only as a place (O_PATH),
+// a link would be opened itself, and is not a folder.
+int OpenInFolder(int folder, const std::string& name, int flags) {
+  const int file = openat(folder, name.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, NewFileModes);
+  struct stat facts {};
+  if (file < 0 && errno == ENOTDIR &&
+      fstatat(folder, name.c_str(), &facts, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(facts.st_mode)) {
+    errno = ELOOP;
+  }
+  return file;
+}
+
 // Without openat2 the path is walked a folder at a time, each opened without following a link. A
 // link in place of a folder then fails as it would with openat2.
 int OpenFolderByFolder(const std::string& path, int flags) {
@@ -73,17 +85,11 @@ int OpenFolderByFolder(const std::string& path, int flags) {
     const std::string part{rest.substr(0, slash)};
     rest.remove_prefix(slash + 1);
     if (part.empty()) continue;
-    const int next = openat(folder, part.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    struct stat facts {};
-    if (next < 0 && errno == ENOTDIR &&
-        fstatat(folder, part.c_str(), &facts, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(facts.st_mode)) {
-      errno = ELOOP;
-    }
+    const int next = OpenInFolder(folder, part, O_PATH | O_DIRECTORY);
     step(next);
     if (next < 0) return -1;
   }
-  const std::string last = rest.empty() ? "." : std::string{rest};
-  const int file = openat(folder, last.c_str(), flags | O_NOFOLLOW, NewFileModes);
+  const int file = OpenInFolder(folder, rest.empty() ? "." : std::string{rest}, flags);
   step(file);
   return file;
 }
@@ -110,6 +116,36 @@ std::string RefusedLink(const std::string& path) {
   return whole.filename().string();
 }
 
+// Somebody else put the link or FIFO there, so the user is told which file it is.
+[[noreturn]] void RaiseWhyNotOpened(const std::string& path) {
+  if (errno == ELOOP) throw RunTimeError{ErrorAccessDenied, RefusedLink(path)};
+  if (errno == ENXIO) {
+    throw RunTimeError{ErrorAccessDenied, std::filesystem::path{path}.filename().string()};
+  }
+  throw RunTimeError{ErrorNumberOf(errno)};
+}
+
+// Without a final "/", since that would make the folder its own parent.
+std::filesystem::path NameOf(const std::string& path) {
+  std::string_view name{path};
+  while (name.size() > 1 && name.ends_with('/')) name.remove_suffix(1);
+  return name;
+}
+
+std::string ParentOf(const std::filesystem::path& name) {
+  return name.has_parent_path() ? name.parent_path().string() : ".";
+}
+
+// Gives what was just made in `folder` the group's part of `modes`, which the umask may have taken
+// away, when the group may write the folder. False, with `errno`, when that fails.
+bool ShareAsFolder(const Descriptor& made, const Descriptor& folder, mode_t modes) {
+  struct stat facts {};
+  if (fstat(folder.Number(), &facts) != 0) return false;
+  if ((facts.st_mode & S_IWGRP) == 0) return true;
+  return fstat(made.Number(), &facts) == 0 &&
+         fchmod(made.Number(), (facts.st_mode & 07777) | (modes & S_IRWXG)) == 0;
+}
+
 }  // namespace
 
 Descriptor::~Descriptor() {
@@ -117,28 +153,45 @@ Descriptor::~Descriptor() {
 }
 
 Descriptor Descriptor::TryOpen(const std::string& path, int flags) {
-  // Without waiting: a FIFO would not open until somebody came to its other end.
-  Descriptor file{OpenWithoutLinks(path, flags | O_NONBLOCK)};
+  // Without waiting: a FIFO would not open until somebody came to its other end. Opened only as a
+  // place, nothing is opened at all, and openat2 takes no other flags.
+  const bool as_place = (flags & O_PATH) != 0;
+  Descriptor file{OpenWithoutLinks(path, as_place ? flags : flags | O_NONBLOCK)};
   struct stat facts {};
   if (!file.IsOpen() || fstat(file.number_, &facts) != 0) return Descriptor{};
   if (!S_ISREG(facts.st_mode) && !S_ISDIR(facts.st_mode)) {
     errno = ENXIO;
     return Descriptor{};
   }
-  if ((flags & O_NONBLOCK) == 0)
+  if (!as_place && (flags & O_NONBLOCK) == 0)
     fcntl(file.number_, F_SETFL, fcntl(file.number_, F_GETFL) & ~O_NONBLOCK);
   return file;
 }
 
 Descriptor Descriptor::Open(const std::string& path, int flags) {
   Descriptor file = TryOpen(path, flags);
-  if (file.IsOpen()) return file;
-  // Somebody else put the link or FIFO there, so the user is told which file it is.
-  if (errno == ELOOP) throw RunTimeError{ErrorAccessDenied, RefusedLink(path)};
-  if (errno == ENXIO) {
-    throw RunTimeError{ErrorAccessDenied, std::filesystem::path{path}.filename().string()};
+  if (!file.IsOpen()) RaiseWhyNotOpened(path);
+  return file;
+}
+
+Descriptor Descriptor::TryOpenShared(const std::string& path, int flags) {
+  for (;;) {
+    Descriptor made = TryOpen(path, flags | O_CREAT | O_EXCL);
+    if (made.IsOpen()) {
+      const Descriptor folder = TryOpen(ParentOf(NameOf(path)), O_PATH | O_DIRECTORY);
+      if (folder.IsOpen() && ShareAsFolder(made, folder, NewFileModes)) return made;
+      return Descriptor{};
+    }
+    if (errno != EEXIST) return made;
+    Descriptor found = TryOpen(path, flags);
+    if (found.IsOpen() || errno != ENOENT) return found;  // else removed meanwhile, and made again
   }
-  throw RunTimeError{ErrorNumberOf(errno)};
+}
+
+Descriptor Descriptor::OpenShared(const std::string& path, int flags) {
+  Descriptor file = TryOpenShared(path, flags);
+  if (!file.IsOpen()) RaiseWhyNotOpened(path);
+  return file;
 }
 
 std::string Descriptor::ReadAll(std::size_t most_bytes) const {
@@ -176,6 +229,16 @@ void Descriptor::Sync() const {
 bool Descriptor::Lock(LockKind kind, std::chrono::milliseconds patience) const {
   const int operation = (kind == LockKind::Shared ? LOCK_SH : LOCK_EX) | LOCK_NB;
   return RetryFor(patience, [&] { return flock(number_, operation) == 0; });
+}
+
+void MakeSharedFolder(const std::string& path) {
+  const std::filesystem::path name = NameOf(path);
+  const Descriptor folder = Descriptor::TryOpen(ParentOf(name), O_PATH | O_DIRECTORY);
+  if (!folder.IsOpen() || mkdirat(folder.Number(), name.filename().c_str(), NewFolderModes) != 0) {
+    return;
+  }
+  const Descriptor made = Descriptor::TryOpen(name, O_RDONLY | O_DIRECTORY);
+  if (made.IsOpen()) ShareAsFolder(made, folder, NewFolderModes);
 }
 
 int RemoveFile(const std::string& path) {

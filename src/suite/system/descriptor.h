@@ -18,7 +18,8 @@ ErrorNumber ErrorNumberOf(int system_error);
 enum class LockKind : std::uint8_t { Shared, Exclusive };
 
 // What a file or folder of a company is made with, less the umask. Its group may share the books,
-// as the umask allows, but others may never write them: they could swap or change any of them.
+// as the umask allows, or as MakeSharedFolder says, but others may never write them: they could
+// swap or change any of them.
 inline constexpr mode_t NewFileModes = 0664;
 inline constexpr mode_t NewFolderModes = 0775;
 
@@ -47,6 +48,11 @@ class Descriptor {
   // link or FIFO names it: by the file's name, or by the path up to the link in place of a folder.
   static Descriptor Open(const std::string& path, int flags);
 
+  // As TryOpen and Open with O_CREAT, which `flags` leave out, for a file that a station makes
+  // for all stations: see MakeSharedFolder.
+  static Descriptor TryOpenShared(const std::string& path, int flags);
+  static Descriptor OpenShared(const std::string& path, int flags);
+
   bool IsOpen() const { return number_ >= 0; }
   int Number() const { return number_; }
 
@@ -65,6 +71,13 @@ class Descriptor {
  private:
   int number_ = -1;
 };
+
+// Makes the folder, in its parent as that is reached through no link, unless it is there; one that
+// cannot be made is left to whoever opens it. What a station makes for all stations, in "locks"
+// and "stations", lets the group write it whenever the folder that it is made in does, whatever
+// the umask: a member whose umask is 022 would otherwise lock the rest of the group out. Others
+// never get write. Only what was made here is changed, as another user's could not be.
+void MakeSharedFolder(const std::string& path);
 
 // Removes the name `path`, as unlink(2) does and with its result, unless a symbolic link leads to
 // its folder: then it fails with ELOOP, and the file that the link would reach stays.

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 
@@ -48,8 +47,8 @@ NodeAddress FlockNetwork::GetStationAddress() const {
 }
 
 Descriptor FlockNetwork::OpenLockFile(std::string_view name) const {
-  mkdir(folder_.c_str(), NewFolderModes);
-  return Descriptor::TryOpen(Join(folder_, name), O_RDWR | O_CREAT);
+  MakeSharedFolder(folder_);
+  return Descriptor::TryOpenShared(Join(folder_, name), O_RDWR);
 }
 
 }  // namespace checkbook

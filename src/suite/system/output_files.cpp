@@ -292,7 +292,8 @@ class PrintJob final : public OutputFile {
 }  // namespace
 
 std::unique_ptr<OutputFile> CreateReportFile(const std::string& path) {
-  return std::make_unique<BufferedFile>(Descriptor::Open(path, O_WRONLY | O_CREAT | O_TRUNC));
+  // The next station of the number, who may be another member, writes it again.
+  return std::make_unique<BufferedFile>(Descriptor::OpenShared(path, O_WRONLY | O_TRUNC));
 }
 
 std::unique_ptr<OutputFile> BeginPrintJob(const std::string& folder,

@@ -58,9 +58,11 @@ class Rival {
 }  // namespace
 
 // Defined in the test program, it takes the place of the C library's for the libraries too.
-extern "C" int mkdir(const char* path, mode_t modes) noexcept {
-  Rival::Before(path);
-  return static_cast<int>(syscall(SYS_mkdirat, AT_FDCWD, path, modes));
+extern "C" int mkdirat(int folder, const char* name, mode_t modes) noexcept {
+  std::error_code unnamed;
+  const fs::path place = fs::read_symlink(Join("/proc/self/fd/", FormatNumber(folder)), unnamed);
+  Rival::Before((folder == AT_FDCWD || unnamed ? fs::path{name} : place / name).c_str());
+  return static_cast<int>(syscall(SYS_mkdirat, folder, name, modes));
 }
 
 namespace {
@@ -119,25 +121,32 @@ TEST(NewCompanyTest, MakesAnEmptyCompanyAndLeavesAFolderInUseAlone) {
   EXPECT_THAT(company.Images("ZQIDX"), testing::SizeIs(11));
 }
 
-// Whoever else controls the folder could swap any file of the company: one that was there
-// before, or one that somebody made between init's look at the path and its own mkdir. A link that
-// they put there could lead to an empty folder of the user's own, which they can rename.
-TEST(NewCompanyTest, RefusesAFolderThatOthersControl) {
-  const TemporaryFolder folder;
-  const TemporaryFolder own;
-  const std::string open = folder.Path() + "open";
-  const auto made = [&](mode_t modes, uid_t owner) {
+// What somebody else may put at `path`, with why init refuses it: a folder that others may write,
+// one of another user's, and a link, which could lead to an empty folder of the user's own that
+// they can rename.
+std::vector<std::pair<std::function<void()>, std::string>> Hostile(const std::string& path,
+                                                                   const std::string& own) {
+  const auto made = [=](mode_t modes, uid_t owner) {
     return [=] {
-      fs::create_directory(open);
-      fs::permissions(open, fs::perms{modes});
-      ASSERT_EQ(lchown(open.c_str(), owner, static_cast<gid_t>(-1)), 0);
+      fs::create_directory(path);
+      fs::permissions(path, fs::perms{modes});
+      ASSERT_EQ(lchown(path.c_str(), owner, static_cast<gid_t>(-1)), 0);
     };
   };
   std::vector<std::pair<std::function<void()>, std::string>> hostile = {
       {made(0777, geteuid()), "others than its owner and group may write it"},
-      {[&] { fs::create_directory_symlink(own.Path(), open); }, "it is a symbolic link"}};
+      {[=] { fs::create_directory_symlink(own, path); }, "it is a symbolic link"}};
   if (geteuid() == 0) hostile.emplace_back(made(0775, 54321), "it belongs to user 54321");
-  for (const auto& [make, why] : hostile) {
+  return hostile;
+}
+
+// Whoever else controls the folder could swap any file of the company: one that was there
+// before, or one that somebody made between init's look at the path and its own mkdir.
+TEST(NewCompanyTest, RefusesAFolderThatOthersControl) {
+  const TemporaryFolder folder;
+  const TemporaryFolder own;
+  const std::string open = folder.Path() + "open";
+  for (const auto& [make, why] : Hostile(open, own.Path())) {
     for (const bool in_the_race : {false, true}) {
       fs::remove_all(open);
       std::optional<Rival> rival;
@@ -151,6 +160,25 @@ TEST(NewCompanyTest, RefusesAFolderThatOthersControl) {
       EXPECT_TRUE(fs::is_empty(open));
     }
   }
+}
+
+// A folder on the way that was there before is the user's choice. One that init found missing,
+// and that somebody else made first, could be moved away with the company in it; nothing is made
+// in it, nor in one that a link in its place leads to.
+TEST(NewCompanyTest, RefusesAFolderOnTheWayThatOthersMadeFirst) {
+  const TemporaryFolder folder;
+  const TemporaryFolder own;
+  const std::string way = folder.Path() + "way";
+  for (const auto& [make, why] : Hostile(way, own.Path())) {
+    fs::remove_all(way);
+    const Rival rival{way, make};
+    EXPECT_THAT(Refusal(way + "/to/books/"), HasSubstr(Join(way, ": refused, as ", why)));
+    EXPECT_TRUE(fs::is_empty(way));
+  }
+  fs::remove_all(way);
+  fs::create_directory(way);
+  fs::permissions(way, fs::perms{0777});
+  EXPECT_EQ(Refusal(way + "/to/books/"), "made");
 }
 
 TEST(NewCompanyTest, TheSampleBooksAgreeInAnyMonth) {

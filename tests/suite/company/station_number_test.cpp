@@ -8,6 +8,8 @@
 
 #include "suite/company/settings.h"
 #include "suite/system/command_error.h"
+#include "suite/system/flock_network.h"
+#include "suite/system/output_files.h"
 #include "support/temporary_folder.h"
 
 namespace checkbook {
@@ -30,17 +32,36 @@ TEST(StationNumber, AStationWithoutNetworkIsAlone) {
   }
 }
 
-// The station's folder holds its work files and reports, which others could otherwise swap.
-TEST(StationNumber, ItsLocksAndFolderAreTheGroupsWhateverTheUmask) {
-  const TemporaryFolder folder;
-  const mode_t umask_before = umask(0);
-  const StationNumber station{folder.Path(), true};
-  NewHandOverBlock({.network = true}, folder.Path(), station.Value());
-  umask(umask_before);
-  for (const auto& entry : std::filesystem::recursive_directory_iterator{folder.Path()}) {
-    EXPECT_EQ(ModesOf(entry.path()), entry.is_directory() ? "775" : "664") << entry.path();
+// The station's folder holds its work files and reports, which others could otherwise swap. What a
+// station makes for all stations lets the group write it wherever the company's folder does,
+// whatever the umask of the member who came first, so that it locks nobody of the group out.
+TEST(StationNumber, ItsLocksAndFolderAreTheGroupsWhereTheCompanysFolderIs) {
+  const struct {
+    mode_t umask, company;
+    const char *folders, *files;
+  } cases[] = {{0, 0775, "775", "664"},
+               {022, 0775, "775", "664"},
+               {077, 0770, "770", "660"},
+               {022, 0755, "755", "644"}};
+  for (const auto& each : cases) {
+    const TemporaryFolder folder;
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms{each.company});
+    const mode_t umask_before = umask(each.umask);
+    {
+      const StationNumber station{folder.Path(), true};
+      const HandOverBlock block =
+          NewHandOverBlock({.network = true}, folder.Path(), station.Value());
+      CreateReportFile(block.WorkPath + "REPORT.001")->Close();
+      EXPECT_TRUE(FlockNetwork(folder.Path(), station.Value()).LogLogicalRecord("CBMAST"));
+    }
+    umask(umask_before);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator{folder.Path()}) {
+      EXPECT_EQ(ModesOf(entry.path()), entry.is_directory() ? each.folders : each.files)
+          << entry.path() << " under umask " << std::oct << each.umask;
+    }
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder.Path() + "locks/CBMAST"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder.Path() + "stations/001/REPORT.001"));
   }
-  EXPECT_TRUE(std::filesystem::is_directory(folder.Path() + "stations/001"));
 }
 
 }  // namespace
