@@ -16,10 +16,11 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view MainDatabaseName = "COMPANY.DB";
 
-// Having no contents of value, it is simply made again when it is missing.
+// Having no contents of value, it is simply made again when it is missing, by whichever station
+// comes first: so as a file for all stations, which no member's umask keeps from the group.
 std::string MainDatabase(const std::string& data_path) {
   std::string path = Join(data_path, MainDatabaseName);
-  Descriptor::TryOpen(path, O_WRONLY | O_CREAT | O_EXCL);
+  Descriptor::TryOpenShared(path, O_WRONLY);
   return path;
 }
 

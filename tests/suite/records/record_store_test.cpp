@@ -1,6 +1,7 @@
 #include "suite/records/record_store.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "support/child_process.h"
 #include "support/records.h"
 #include "support/store_file.h"
+#include "support/temporary_folder.h"
 #include "support/test_company.h"
 
 namespace checkbook {
@@ -341,6 +343,20 @@ TEST_F(RecordStoreTest, AFileThatIsMissingCutOrForeignIsAnErrorAndIsLeftAsItIs) 
   fs::remove(path_ + "COMPANY.DB");  // it holds no records
   company_.Delete(items.back());
   EXPECT_EQ(company_.Images("CBMAST").size(), 299);
+}
+
+// A member of the group whose umask is 022 makes it again after it was deleted.
+TEST_F(RecordStoreTest, ACompanyDatabaseMadeAgainIsTheGroupsWhereTheFolderIs) {
+  for (const auto& [folder, expected] :
+       {std::pair{fs::perms{0775}, "664"}, {fs::perms{0755}, "644"}}) {
+    fs::permissions(path_, folder);
+    fs::remove(path_ + "COMPANY.DB");
+    const mode_t umask_before = umask(022);
+    company_.Add(Item());
+    umask(umask_before);
+    EXPECT_EQ(ModesOf(path_ + "COMPANY.DB"), expected);
+    company_.Delete(Item());
+  }
 }
 
 TEST_F(RecordStoreTest, AWorkFileIsMadeAnewOverAnythingButNotWhileAnotherStationHasIt) {
