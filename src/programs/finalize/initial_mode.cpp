@@ -45,7 +45,8 @@ CloseOutcome CopyBeginningItemsToHistory(DataFiles& files, const ProvedStatement
   BankControlRecord& account = files.control.Record();
   if (files.ReadBankAccount(account.BankGlAccount()) != StatusOk) return CloseOutcome::AccountGone;
   if (!StillProves(files, statement)) return CloseOutcome::NoLongerProves;
-  if (!IsAsReported(files, account.BankGlAccount(), statement)) return CloseOutcome::ChangedSinceReports;
+  if (!IsAsReported(files, account.BankGlAccount(), statement))
+    return CloseOutcome::ChangedSinceReports;
   RebuildHistory(files, account.BankGlAccount());
   account.EndingStatementBalance() = account.BeginningStatementBalance();
   account.HistoryOpeningBalance() = account.BeginningStatementBalance();

@@ -40,7 +40,8 @@ class StatementClose {
       return CloseOutcome::AccountGone;
     }
     if (!IsAsProved(before) || !StillBalances()) return CloseOutcome::NoLongerProves;
-    if (!IsAsReported(files_, account_.BankGlAccount(), statement_)) return CloseOutcome::ChangedSinceReports;
+    if (!IsAsReported(files_, account_.BankGlAccount(), statement_))
+      return CloseOutcome::ChangedSinceReports;
     AddToBalance(account_.CheckbookBalance(), ReconcileItems());
     account_.BeginningStatementBalance() = account_.EndingStatementBalance();
     StoreAmount(account_.EndingStatementBalance(), statement_.balance.Text());

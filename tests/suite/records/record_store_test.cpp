@@ -1,8 +1,8 @@
 #include "suite/records/record_store.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
