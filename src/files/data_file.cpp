@@ -38,6 +38,10 @@ FileStamp KeyedFile::StampOfAccount(std::string_view account) const {
                    : FileStamp{};
 }
 
+std::int64_t KeyedFile::NewestSerial() const {
+  return IsInUse() ? gateway_.Run().runtime.records.NewestSerialOf(FileName()) : 0;
+}
+
 FileStamp StampOfAccount(std::initializer_list<const KeyedFile*> files, std::string_view account) {
   FileStamp stamp;
   for (const KeyedFile* file : files) stamp += file->StampOfAccount(account);

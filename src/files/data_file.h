@@ -46,6 +46,9 @@ class KeyedFile : public Interface {
   FileStamp Stamp() const;
   FileStamp StampOfAccount(std::string_view account) const;
 
+  // The FileSerial of the last record inserted; 0 when the guard holds.
+  std::int64_t NewestSerial() const;
+
   // The whole record buffer.
   Field CurrentRecord() { return Field{Buffer()}; }
 

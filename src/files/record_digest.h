@@ -34,16 +34,9 @@ class RecordDigest {
 };
 
 // What a list of unposted entries shows, and a posting posts: each unposted item of the account up
-// to the posting date, with its unposted lines of the item's date.
+// to the posting date, with its unposted lines.
 inline bool IsToBeListed(const CheckbookMasterRecord& item, std::string_view posting_cutoff) {
   return !item.IsPosted() && item.TransactionDate() <= posting_cutoff;
-}
-
-template <typename Visit>
-void ForEachListedLine(DataFiles& files, const CheckbookMasterRecord& item, Visit visit) {
-  ForEachUnpostedLine(files, item, [&](const GlDistributionRecord& line) {
-    if (line.TransactionDate() == item.TransactionDate()) visit(line);
-  });
 }
 
 // The items of a statement's reach, which a reconciliation's reports print and its close counts,

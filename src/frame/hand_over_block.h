@@ -43,9 +43,10 @@ struct HandOverBlock {
   FileStamp ListedBankAccounts;    // CBCTRL then
   std::string ListedLostAccounts;  // those that CBPOST named and CBCTRL lacked, one after the other
   FileStamp ListedMiscItems;       // the account, and its items and lines, as DWPRINT listed them
-  std::string ListedMiscDigest;    // of the items and lines that DWPRINT printed
-  std::int64_t ListedMiscNewest = 0;  // the serial of the newest item among them
-  std::string LastStatementDate;      // the account's, when the reconciliation began
+  std::string ListedMiscDigest;    // of those items, and of all their unposted lines
+  std::int64_t ListedMiscNewestItem = 0;  // the serial of the newest of those items
+  std::int64_t ListedMiscNewestLine = 0;  // the newest serial of CBGLDET, as DWPRINT began
+  std::string LastStatementDate;          // the account's, when the reconciliation began
   FileStamp ReportedItemFile;      // its items, as the reconciliation's first report began to read
   std::string ReportedItemDigest;  // of those of the statement's reach, then
 

@@ -104,6 +104,9 @@ class RecordManager : public Interface {
   // file in any other.
   virtual FileStamp StampOfAccount(std::string_view open_file, std::string_view account) = 0;
 
+  // The FileSerial of the last record that was inserted into the open file.
+  virtual std::int64_t NewestSerialOf(std::string_view open_file) = 0;
+
   // Syncs the work file `source` and renames it over the company file `target`; the program has
   // closed both. Returns false, leaving the target as it was, when the target has changed since
   // `stamp`, is open at another station or cannot be replaced.

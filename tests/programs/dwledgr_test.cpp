@@ -242,6 +242,20 @@ TEST(MiscPostingTest, PostsWhatWasListedUnlessThatChanged) {
          company.Add(Line(withdrawal, {.line = "002", .debit = "1.00"}));
        },
        true},
+      {"a line of another date added to a listed entry",
+       [&](TestCompany& company) {
+         GlDistributionRecord line = Line(withdrawal, {.line = "002", .debit = "1.00"});
+         line.TransactionDate() = "880301";
+         company.Add(line);
+       },
+       true},
+      {"the lines of an entry stored before the entry",
+       [](TestCompany& company) {
+         const CheckbookMasterRecord item = Item({.number = "0001006", .flags = "NN "});
+         company.Add(std::vector{Line(item, {"000", "1000.00", "100.00", "0.00"}),
+                                 Line(item, {"001", "4000.00", "0.00", "100.00"})});
+       },
+       false},
       {"an entry stored, dated before the listed ones",
        [](TestCompany& company) {
          Enter(company, {.number = "0001006", .date = "880201"}, "4000.00");

@@ -31,6 +31,7 @@ class InterceptedRecords final : public RecordManager {
   FileStamp StampOfAccount(std::string_view file, std::string_view account) override {
     return real_.StampOfAccount(file, account);
   }
+  std::int64_t NewestSerialOf(std::string_view file) override { return real_.NewestSerialOf(file); }
   bool ReplaceFile(std::string_view target, std::string_view source,
                    const FileStamp& stamp) override {
     return real_.ReplaceFile(target, source, stamp);

@@ -39,6 +39,12 @@ CheckbookMasterRecord MirrorItemOf(const GlDistributionRecord& line) {
   return item;
 }
 
+// The class and number by which an item and its lines are known within their account.
+template <typename Record>
+std::string EntryOf(const Record& record) {
+  return Join(record.EntryClass(), record.TransactionNumber());
+}
+
 void AddToTotal(Field total, std::string_view amount) {
   StoreAmount(total, CalculateDecimalStrings(total, DecimalAdd, amount), Justify::Left);
 }
@@ -102,35 +108,45 @@ void MiscPosting::PostMiscItems() {
 
 // Under the lock, so that nothing can come between this look and the posting. The list may be of
 // another account, when BANKPIK came between. While nobody has written the account's items and
-// lines since, it holds as it stands; else it holds if the items that it could have shown are
-// still those it printed, each with its lines as printed. Items stored after it then wait for the
-// next list. Without a list, as when the step is started by hand, whatever is there is posted.
+// lines since, it holds as it stands. Else it holds if the items that it could have shown, those
+// up to the newest that it listed, are still those it printed, each with its unposted lines.
+// Without a list, as when the step is started by hand, whatever is there is posted.
 bool MiscPosting::IsAsListed() {
   if (block_.ListedMiscItems.empty()) return true;
-  newest_listed_ = block_.ListedMiscNewest;
   if (!block_.ListedMiscItems.starts_with(account_)) return false;
   const FileStamp stamps = StampOfAccount({&files_.master, &files_.distribution}, account_);
   if (block_.ListedMiscItems == Join(account_, stamps)) return true;
 
+  SinceTheList& since = since_list_.emplace();
+  since.newest_line = block_.ListedMiscNewestLine;
   RecordDigest listed;
   ForEachOfAccount(files_.master, account_, [&](const CheckbookMasterRecord& item) {
     if (!IsToBeListed(item, PostingCutoff)) return;
-    if (!IsListed()) {
-      unlisted_.push_back(Join(item.EntryClass(), item.TransactionNumber()));
+    if (run_.request.FileSerial > block_.ListedMiscNewestItem) {
+      since.unlisted.insert(EntryOf(item));
       return;
     }
+    since.listed.insert(EntryOf(item));
     listed.Add(item.Image());
-    ForEachListedLine(files_, item,
-                      [&](const GlDistributionRecord& line) { listed.Add(line.Image()); });
+    ForEachUnpostedLine(files_, item,
+                        [&](const GlDistributionRecord& line) { listed.Add(line.Image()); });
   });
   return listed.Text() == block_.ListedMiscDigest;
 }
 
-// Whether the list could have shown the item just read: it came before the newest one listed.
-bool MiscPosting::IsListed() const { return run_.request.FileSerial <= newest_listed_; }
+bool MiscPosting::IsItemToPost(const CheckbookMasterRecord& item) const {
+  return !since_list_ || since_list_->listed.contains(EntryOf(item));
+}
 
-bool MiscPosting::IsUnlisted(std::string_view entry_class, std::string_view number) const {
-  return std::ranges::find(unlisted_, Join(entry_class, number)) != unlisted_.end();
+// The lines of a listed item are as it showed them. Of the others, those of an item stored after
+// it wait with their item, and those that came without one wait for it. Read it straight after the
+// line, whose serial tells whether it was there as the list began.
+bool MiscPosting::IsLineToPost(const GlDistributionRecord& line) const {
+  if (!since_list_) return true;
+  const std::string entry = EntryOf(line);
+  if (since_list_->listed.contains(entry)) return true;
+  return !since_list_->unlisted.contains(entry) &&
+         run_.request.FileSerial <= since_list_->newest_line;
 }
 
 // DWPRINT lists again, of the selected account, with the date and destination that were chosen,
@@ -154,7 +170,7 @@ void MiscPosting::FindLeftTransfers() {
       files_.distribution, account_,
       [&](const GlDistributionRecord& line) {
         if (line.IsPosted() || line.TransactionDate() > PostingCutoff) return;
-        if (IsUnlisted(line.EntryClass(), line.TransactionNumber())) return;
+        if (!IsLineToPost(line)) return;
         if (!line.NamesOtherBank() || IsLeft(line.EntryClass(), line.TransactionNumber())) return;
         files_.control.Record().BankGlAccount() = line.DistributionAccount();
         const bool found = files_.CallBankControlFile(OpGetEqual) == StatusOk;
@@ -184,7 +200,7 @@ void MiscPosting::TellOfLeftTransfers() {
 // Copies the account's unposted items, up to the posting date, into history.
 void MiscPosting::PostItems() {
   ForEachOfAccount(files_.master, account_, [&](CheckbookMasterRecord& item) {
-    if (!IsToBeListed(item, PostingCutoff) || !IsListed()) return;
+    if (!IsToBeListed(item, PostingCutoff) || !IsItemToPost(item)) return;
     if (IsLeft(item.EntryClass(), item.TransactionNumber())) return;
     console_.PrintAt(ProgressRow, 49, Join(item.TransactionNumber(), ' ', item.TransactionDate()));
     UnitOfWork unit{run_.runtime};
@@ -202,8 +218,7 @@ void MiscPosting::PostLines() {
   ForEachRecord(files_.distribution, [&](GlDistributionRecord& line) {
     if (line.BankGlAccount() != account_ || line.IsPosted()) return;
     if (line.TransactionDate() > PostingCutoff) return;
-    if (IsUnlisted(line.EntryClass(), line.TransactionNumber())) return;
-    if (IsLeft(line.EntryClass(), line.TransactionNumber())) return;
+    if (!IsLineToPost(line) || IsLeft(line.EntryClass(), line.TransactionNumber())) return;
     UnitOfWork unit{run_.runtime};
     if (line.AccountingPeriod() < PostingOpenPeriod) line.AccountingPeriod() = PostingOpenPeriod;
     AddToSummary(line);

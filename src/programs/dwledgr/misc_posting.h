@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <limits>
+#include <functional>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,7 +20,7 @@ namespace checkbook {
 // It posts only what the list showed: if another station has changed or deleted a listed item or
 // its lines, or given it another line, or the list was of another account, it posts nothing, and
 // has the selected account's items listed again. An item stored after the list waits, unposted,
-// for the next one.
+// for the next one, and so does a line stored after it that belongs to no listed item.
 //
 // An item with its history record is one unit of work; so is a line with its summary and its mirror
 // item. Each carries its own posted flag, so the next posting finishes one that was interrupted.
@@ -38,8 +40,8 @@ class MiscPosting final : public FunctionProgram {
   [[noreturn]] void PrepareMiscReport();
   void PostMiscItems();
   bool IsAsListed();
-  bool IsListed() const;
-  bool IsUnlisted(std::string_view entry_class, std::string_view number) const;
+  bool IsItemToPost(const CheckbookMasterRecord& item) const;
+  bool IsLineToPost(const GlDistributionRecord& line) const;
   void OfferNewList();
   void PostItems();
   void PostLines();
@@ -61,8 +63,14 @@ class MiscPosting final : public FunctionProgram {
   std::string PostingCutoff;      // YYMMDD
   std::string PostingOpenPeriod;  // YYMM; blank without a general ledger
   std::vector<LeftTransfer> left_;
-  std::int64_t newest_listed_ = std::numeric_limits<std::int64_t>::max();  // none without a list
-  std::vector<std::string> unlisted_;  // class and number of the items stored after the list
+  // What the list could have shown, once another station has written the account's items or
+  // lines since: by the class and number of each item.
+  struct SinceTheList {
+    std::set<std::string, std::less<>> listed;
+    std::set<std::string, std::less<>> unlisted;  // stored after it
+    std::int64_t newest_line = 0;                 // the serial of CBGLDET's newest line then
+  };
+  std::optional<SinceTheList> since_list_;  // none while nothing was written since
 };
 
 }  // namespace checkbook

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "files/entry_lines.h"
 #include "files/record_digest.h"
 #include "frame/dates.h"
 #include "reports/type_text.h"
@@ -54,6 +55,7 @@ void MiscItemsReport::OpenReportFiles() {
 void MiscItemsReport::PrintReportBody() {
   block_.ListedMiscItems = Join(
       params_.account, StampOfAccount({&files_.master, &files_.distribution}, params_.account));
+  block_.ListedMiscNewestLine = files_.distribution.NewestSerial();
   listed_ = {};
   newest_listed_ = 0;
   PrintPageHeading();
@@ -63,7 +65,7 @@ void MiscItemsReport::PrintReportBody() {
     PrintItem(item);
   });
   block_.ListedMiscDigest = listed_.Text();
-  block_.ListedMiscNewest = newest_listed_;
+  block_.ListedMiscNewestItem = newest_listed_;
 }
 
 void MiscItemsReport::PrintSubHeadings() {
@@ -84,8 +86,9 @@ void MiscItemsReport::PrintItem(const CheckbookMasterRecord& item) {
 
   Money debit_total;
   Money credit_total;
-  ForEachListedLine(files_, item, [&](const GlDistributionRecord& line) {
-    listed_.Add(line.Image());
+  ForEachUnpostedLine(files_, item, [&](const GlDistributionRecord& line) {
+    listed_.Add(line.Image());  // a line of another date is posted too, though not printed
+    if (line.TransactionDate() != item.TransactionDate()) return;
     const Money debit = Money::Parse(line.DebitAmount());
     const Money credit = Money::Parse(line.CreditAmount());
     MakeRoomFor(1);

@@ -18,9 +18,9 @@ void ForEachMember(SomeParcel& parcel, Visit& visit) {
        block.ReportState, block.Emphasis, block.Normal, block.Data, block.FileNumberTable,
        block.IndexCreateBlock, block.ListedPostFile, block.ListedBankAccounts,
        block.ListedLostAccounts, block.ListedMiscItems, block.ListedMiscDigest,
-       block.ListedMiscNewest, block.LastStatementDate, block.ReportedItemFile,
-       block.ReportedItemDigest, block.StationNumber, block.WorkPath, block.PrintCommand,
-       block.PrintRefusal);
+       block.ListedMiscNewestItem, block.ListedMiscNewestLine, block.LastStatementDate,
+       block.ReportedItemFile, block.ReportedItemDigest, block.StationNumber, block.WorkPath,
+       block.PrintCommand, block.PrintRefusal);
   auto& terminal = parcel.terminal;
   each(terminal.view.image, terminal.view.cursor, terminal.view.cursor_visible, terminal.shown,
        terminal.colours, terminal.typed_ahead, parcel.ends_at_menu);

@@ -93,6 +93,9 @@ class SqliteRecordStore final : public RecordStore {
 
   FileStamp StampOf(std::string_view open_file) override;
   FileStamp StampOfAccount(std::string_view open_file, std::string_view account) override;
+  std::int64_t NewestSerialOf(std::string_view open_file) override {
+    return OpenTable(open_file).NewestSerial();
+  }
   bool ReplaceFile(std::string_view target, std::string_view source,
                    const FileStamp& stamp) override {
     return ReplaceFilePair({data_path_, target}, {work_path_, source}, stamp);

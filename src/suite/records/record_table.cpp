@@ -107,6 +107,7 @@ RecordTable::RecordTable(SqlConnection& connection, std::string schema, const st
       free_position_{Sql("INSERT INTO @.free_positions VALUES (?1)")},
       stamp_{Sql("SELECT stamp, layout FROM @.file")},
       restamp_{Sql("UPDATE @.file SET stamp = randomblob(16)")},
+      newest_serial_{Sql("SELECT last_serial FROM @.file")},
       find_account_stamps_{Sql("SELECT 1 FROM @.sqlite_master WHERE name = 'accounts'")},
       account_stamp_{Sql("SELECT (SELECT stamp FROM @.accounts WHERE account = X''),"
                          " (SELECT stamp FROM @.accounts WHERE account = ?1)")},
@@ -211,6 +212,12 @@ FileStamp RecordTable::StampOfAccount(std::string_view account) {
   auto stamps = account_stamp_.Query(account);
   if (!stamps.Next()) throw RunTimeError{ErrorFileDamaged};
   return Join("by account ", stamps.Bytes(0), stamps.Bytes(1));
+}
+
+std::int64_t RecordTable::NewestSerial() {
+  auto file = newest_serial_.Query();
+  if (!file.Next()) throw RunTimeError{ErrorFileDamaged};
+  return file.Integer(0);
 }
 
 void RecordTable::Invalidate() {

@@ -61,6 +61,10 @@ class RecordTable {
   // its first write gives it theirs.
   FileStamp StampOfAccount(std::string_view account);
 
+  // The serial of the last record that was inserted, even if it is gone: one inserted later has a
+  // higher one.
+  std::int64_t NewestSerial();
+
   // What was read from the table holds for as long as this number stays the same. Each write
   // adds 1.
   std::uint64_t Version() const { return version_; }
@@ -92,7 +96,7 @@ class RecordTable {
   SqlStatement next_numbers_, insert_, count_insert_, take_position_;
   SqlStatement update_image_, update_keys_, unchanged_;
   SqlStatement delete_, free_position_;
-  SqlStatement stamp_, restamp_;
+  SqlStatement stamp_, restamp_, newest_serial_;
   SqlStatement find_account_stamps_, account_stamp_, restamp_account_;
 };
 
