@@ -110,7 +110,8 @@ Descriptor MakeFoldersOnTheWay(const fs::path& way) {
 void MakeEmptyFolder(const std::string& data_path) {
   const fs::path company = fs::path{data_path}.parent_path();  // without the final "/"
   const Descriptor parent = MakeFoldersOnTheWay(company.parent_path());
-  if (mkdirat(parent.Number(), company.filename().c_str(), NewFolderModes) != 0 &&
+  const bool is_root = !company.has_filename();
+  if (!is_root && mkdirat(parent.Number(), company.filename().c_str(), NewFolderModes) != 0 &&
       errno != EEXIST) {
     throw CommandError{Join(data_path, ": ", std::strerror(errno))};
   }

@@ -44,7 +44,8 @@ IndexFile::IndexFile(const FilePair& files, LockKind kind, std::chrono::millisec
       layout_{ReadCreateBlock(file_), ErrorFileDamaged} {}
 
 void MakeFilePair(const FilePair& files, const FileLayout& layout) {
-  const Descriptor index = Descriptor::Open(files.index, O_RDWR | O_CREAT);
+  // Shared, since a station's work files may be left behind for the next member of its number.
+  const Descriptor index = Descriptor::OpenShared(files.index, O_RDWR);
   if (!index.Lock(LockKind::Exclusive)) throw RunTimeError{ErrorAccessDenied};
   RemoveIfThere(files.data);
   RemoveIfThere(files.journal);
@@ -56,7 +57,7 @@ void MakeFilePair(const FilePair& files, const FileLayout& layout) {
   }
 
   // A file that SQLite made could not be written by the owner's group, whatever the umask.
-  Descriptor::Open(files.data, O_WRONLY | O_CREAT | O_EXCL);
+  Descriptor::OpenShared(files.data, O_WRONLY | O_EXCL);
   SqlConnection connection{files.data, {}};
   connection.ForgoRecovery();
   RecordTable::Create(connection, layout);

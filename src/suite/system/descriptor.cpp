@@ -182,7 +182,7 @@ Descriptor Descriptor::TryOpenShared(const std::string& path, int flags) {
       if (folder.IsOpen() && ShareAsFolder(made, folder, NewFileModes)) return made;
       return Descriptor{};
     }
-    if (errno != EEXIST) return made;
+    if (errno != EEXIST || (flags & O_EXCL) != 0) return made;
     Descriptor found = TryOpen(path, flags);
     if (found.IsOpen() || errno != ENOENT) return found;  // else removed meanwhile, and made again
   }

@@ -49,7 +49,7 @@ class Descriptor {
   static Descriptor Open(const std::string& path, int flags);
 
   // As TryOpen and Open with O_CREAT, which `flags` leave out, for a file that a station makes
-  // for all stations: see MakeSharedFolder.
+  // for all stations: see MakeSharedFolder. With O_EXCL, a file that is there is refused.
   static Descriptor TryOpenShared(const std::string& path, int flags);
   static Descriptor OpenShared(const std::string& path, int flags);
 

@@ -18,7 +18,7 @@ namespace {
 class PlainRandomFile final : public RandomFile {
  public:
   explicit PlainRandomFile(const std::string& path)
-      : file_{Descriptor::Open(path, O_RDWR | O_CREAT)} {}
+      : file_{Descriptor::OpenShared(path, O_RDWR)} {}  // ZQTRANS.DAT, for all stations
 
   std::int64_t SizeBytes() const override { return Checked(lseek(file_.Number(), 0, SEEK_END)); }
 

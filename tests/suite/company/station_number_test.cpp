@@ -9,7 +9,9 @@
 #include "suite/company/settings.h"
 #include "suite/system/command_error.h"
 #include "suite/system/flock_network.h"
+#include "suite/system/linux_dos.h"
 #include "suite/system/output_files.h"
+#include "support/store_file.h"
 #include "support/temporary_folder.h"
 
 namespace checkbook {
@@ -33,7 +35,8 @@ TEST(StationNumber, AStationWithoutNetworkIsAlone) {
 }
 
 // The station's folder holds its work files and reports, which others could otherwise swap. What a
-// station makes for all stations lets the group write it wherever the company's folder does,
+// station makes for all stations, and the files that it leaves for the next station of its number,
+// let the group write them wherever the company's folder does,
 // whatever the umask of the member who came first, so that it locks nobody of the group out.
 TEST(StationNumber, ItsLocksAndFolderAreTheGroupsWhereTheCompanysFolderIs) {
   const struct {
@@ -53,6 +56,10 @@ TEST(StationNumber, ItsLocksAndFolderAreTheGroupsWhereTheCompanysFolderIs) {
           NewHandOverBlock({.network = true}, folder.Path(), station.Value());
       CreateReportFile(block.WorkPath + "REPORT.001")->Close();
       EXPECT_TRUE(FlockNetwork(folder.Path(), station.Value()).LogLogicalRecord("CBMAST"));
+      LinuxDos{folder.Path(), ""}.OpenRandomFile(folder.Path() + "ZQTRANS.DAT");
+      // A work file stays behind when the station is killed.
+      const auto store = OpenRecordStore(folder.Path(), block.WorkPath);
+      StoreFile{*store, "CBDETTST", WorkFileEntries().front()};
     }
     umask(umask_before);
     for (const auto& entry : std::filesystem::recursive_directory_iterator{folder.Path()}) {
@@ -61,6 +68,8 @@ TEST(StationNumber, ItsLocksAndFolderAreTheGroupsWhereTheCompanysFolderIs) {
     }
     EXPECT_TRUE(std::filesystem::is_regular_file(folder.Path() + "locks/CBMAST"));
     EXPECT_TRUE(std::filesystem::is_regular_file(folder.Path() + "stations/001/REPORT.001"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder.Path() + "stations/001/CBDETTST.IDX"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder.Path() + "ZQTRANS.DAT"));
   }
 }
 
