@@ -70,7 +70,7 @@ class MiscPosting final : public FunctionProgram {
     std::set<std::string, std::less<>> unlisted;  // stored after it
     std::int64_t newest_line = 0;                 // the serial of CBGLDET's newest line then
   };
-  std::optional<SinceTheList> since_list_;  // none while nothing was written since
+  std::optional<SinceTheList> since_list_;  // none without a list, or while nothing was written
 };
 
 }  // namespace checkbook
