@@ -14,6 +14,14 @@
 
 namespace checkbook {
 
+// What DWPRINT's list could have shown, once another station has written the account's items or
+// lines since it was printed: by the class and number of each item.
+struct SinceTheList {
+  std::set<std::string, std::less<>> listed;
+  std::set<std::string, std::less<>> unlisted;  // stored after it
+  std::int64_t newest_line = 0;                 // the serial of CBGLDET's newest line then
+};
+
 // DWLEDGR: posts what was entered for the selected account, up to a date. The menu starts it to
 // have DWPRINT list the unposted items, and DWPRINT starts it again to post them.
 //
@@ -63,13 +71,6 @@ class MiscPosting final : public FunctionProgram {
   std::string PostingCutoff;      // YYMMDD
   std::string PostingOpenPeriod;  // YYMM; blank without a general ledger
   std::vector<LeftTransfer> left_;
-  // What the list could have shown, once another station has written the account's items or
-  // lines since: by the class and number of each item.
-  struct SinceTheList {
-    std::set<std::string, std::less<>> listed;
-    std::set<std::string, std::less<>> unlisted;  // stored after it
-    std::int64_t newest_line = 0;                 // the serial of CBGLDET's newest line then
-  };
   std::optional<SinceTheList> since_list_;  // none without a list, or while nothing was written
 };
 
