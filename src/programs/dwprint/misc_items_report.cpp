@@ -57,15 +57,14 @@ void MiscItemsReport::PrintReportBody() {
       params_.account, StampOfAccount({&files_.master, &files_.distribution}, params_.account));
   block_.ListedMiscNewestLine = files_.distribution.NewestSerial();
   listed_ = {};
-  newest_listed_ = 0;
+  block_.ListedMiscNewestItem = 0;
   PrintPageHeading();
   ForEachToPrintOfAccount(files_.master, [this](const CheckbookMasterRecord& item) {
     if (!IsToBeListed(item, params_.ReportAsOfDate)) return;
-    newest_listed_ = std::max(newest_listed_, run_.request.FileSerial);
+    block_.ListedMiscNewestItem = std::max(block_.ListedMiscNewestItem, run_.request.FileSerial);
     PrintItem(item);
   });
   block_.ListedMiscDigest = listed_.Text();
-  block_.ListedMiscNewestItem = newest_listed_;
 }
 
 void MiscItemsReport::PrintSubHeadings() {

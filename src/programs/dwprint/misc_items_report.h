@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "files/record_digest.h"
 #include "reports/report_program.h"
 
@@ -27,7 +25,6 @@ class MiscItemsReport final : public ReportProgram {
 
   bool inside_item_ = false;  // a new page then repeats the item's line
   RecordDigest listed_;       // of the items and lines printed so far
-  std::int64_t newest_listed_ = 0;
 };
 
 }  // namespace checkbook

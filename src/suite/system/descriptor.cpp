@@ -243,8 +243,7 @@ void MakeSharedFolder(const std::string& path) {
 
 int RemoveFile(const std::string& path) {
   const std::filesystem::path name{path};
-  const std::string folder = name.has_parent_path() ? name.parent_path().string() : ".";
-  const Descriptor parent{OpenWithoutLinks(folder, O_RDONLY | O_DIRECTORY)};
+  const Descriptor parent{OpenWithoutLinks(ParentOf(name), O_RDONLY | O_DIRECTORY)};
   if (!parent.IsOpen()) return -1;
   return unlinkat(parent.Number(), name.filename().c_str(), 0);
 }
